@@ -1,0 +1,24 @@
+#include "engine/Random.h"
+
+#include <random>
+
+namespace Quenvar::Random {
+namespace {
+
+std::mt19937_64 generator{std::random_device{}()};
+
+}  // namespace
+
+void Seed(std::uint64_t seed) {
+    generator.seed(seed);
+}
+
+int Range(int min, int end) {
+    return end <= min ? min : std::uniform_int_distribution(min, end - 1)(generator);
+}
+
+float Between(float min, float max) {
+    return min + (max - min) * std::uniform_real_distribution<float>()(generator);
+}
+
+}  // namespace Quenvar::Random
