@@ -1,0 +1,200 @@
+#include "engine/Engine.h"
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Shared.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentLoop.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schedule.h"
+
+namespace Quenvar {
+namespace {
+
+/// A frame longer than this is a stall (a breakpoint, a suspended laptop): fixed steps catch up no
+/// further than this, so that a stall does not turn into a burst of physics.
+constexpr double MaxFixedCatchUp = 0.25;
+
+struct State {
+    Host* host = nullptr;
+    std::array<std::vector<std::function<void()>>, std::size_t(Engine::Stage::Count)> systems;
+    std::vector<std::function<void()>> quitNotices;
+    std::vector<std::function<void(bool)>> pauseNotices;
+    std::function<double(double)> clock;
+    double lastSystemSeconds = 0;
+    double fixedAccumulator = 0;
+    bool quit = false;
+    bool paused = false;
+    bool stopped = false;
+};
+
+State state;
+
+void RunStage(Engine::Stage stage) {
+    auto& systems = state.systems[std::size_t(stage)];
+    for (std::size_t i = 0; i < systems.size(); ++i) Contain("engine system", systems[i]);
+}
+
+Key ToKey(int key) {
+    return key >= 0 && key < int(Key::Count) ? Key(key) : Key::Count;
+}
+
+void TakeEvents() {
+    Input::BeginFrame();
+    while (auto event = state.host->NextEvent()) {
+        using Kind = HostEvent::Kind;
+        switch (event->kind) {
+            case Kind::PointerDown:
+                Input::AddPointer({PointerEvent::Kind::Down, event->finger, {event->x, event->y}});
+                break;
+            case Kind::PointerMove:
+                Input::AddPointer({PointerEvent::Kind::Move, event->finger, {event->x, event->y}});
+                break;
+            case Kind::PointerUp:
+                Input::AddPointer({PointerEvent::Kind::Up, event->finger, {event->x, event->y}});
+                break;
+            case Kind::Wheel: Input::AddWheel(event->amount, {event->x, event->y}); break;
+            case Kind::KeyDown:
+            case Kind::KeyUp:
+                if (Key key = ToKey(event->key); key != Key::Count) {
+                    if (key == Key::Paste && event->kind == Kind::KeyDown)
+                        Input::SetPasted(state.host->ClipboardText());
+                    Input::AddKey(key, event->kind == Kind::KeyDown);
+                }
+                break;
+            case Kind::Text: Input::AddText(event->text); break;
+            case Kind::Pause: Engine::SetPaused(true); break;
+            case Kind::Resume: Engine::SetPaused(false); break;
+            case Kind::Resize: break;
+            case Kind::Quit: Engine::Quit(); break;
+        }
+    }
+}
+
+void Frame(double seconds) {
+    Time::Advance(seconds);
+    Scenes::Advance();
+    ComponentLoop::RunStarts();
+
+    state.fixedAccumulator = std::min(state.fixedAccumulator + Time::Delta(), MaxFixedCatchUp);
+    while (state.fixedAccumulator >= Time::FixedStep) {
+        state.fixedAccumulator -= Time::FixedStep;
+        ComponentLoop::RunFixedUpdate(Time::FixedStep);
+    }
+
+    RunStage(Engine::Stage::BeforeUpdate);
+    ComponentLoop::RunUpdate(Time::Delta());
+    Routines::Resume();
+    Schedule::RunDue();
+    RunStage(Engine::Stage::AfterUpdate);
+    ComponentLoop::RunLateUpdate(Time::Delta());
+    RunStage(Engine::Stage::AfterLateUpdate);
+    RunStage(Engine::Stage::BeforeDraw);
+    RunStage(Engine::Stage::Draw);
+    RunStage(Engine::Stage::EndOfFrame);
+    FreeRetired();
+}
+
+}  // namespace
+
+void Engine::Start(Host& host) {
+    if (state.host) throw std::logic_error("the engine is already running");
+    state = {};
+    state.host = &host;
+    state.lastSystemSeconds = host.SystemSeconds();
+}
+
+bool Engine::IsRunning() {
+    return state.host != nullptr;
+}
+
+Host& Engine::CurrentHost() {
+    if (!state.host) throw std::logic_error("the engine has not been started");
+    return *state.host;
+}
+
+bool Engine::RunFrame() {
+    TakeEvents();
+    double now = state.host->SystemSeconds();
+    double elapsed = now - state.lastSystemSeconds;
+    state.lastSystemSeconds = now;
+    if (state.paused) {
+        // Frozen, as on a phone: no time passes and nothing runs until the app comes back.
+        FreeRetired();
+        return !state.quit;
+    }
+    Frame(state.clock ? state.clock(elapsed) : elapsed);
+    state.host->Present();
+    return !state.quit;
+}
+
+bool Engine::RunFrame(double seconds) {
+    TakeEvents();
+    if (!state.paused) {
+        Frame(state.clock ? state.clock(seconds) : seconds);
+        state.host->Present();
+    }
+    return !state.quit;
+}
+
+void Engine::AddSystem(Stage stage, std::function<void()> work) {
+    state.systems[std::size_t(stage)].push_back(std::move(work));
+}
+
+void Engine::SetClock(std::function<double(double)> clock) {
+    state.clock = std::move(clock);
+}
+
+void Engine::Quit() {
+    state.quit = true;
+}
+
+bool Engine::QuitRequested() {
+    return state.quit;
+}
+
+bool Engine::Paused() {
+    return state.paused;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (state.paused == paused) return;
+    if (paused) Input::CancelAll();
+    for (auto& notice : state.pauseNotices) Contain("pause notice", [&] { notice(paused); });
+    // Components hear of a pause before time stops, and of a resume once it runs again.
+    if (paused) ComponentLoop::SendApplicationPause(true);
+    state.paused = paused;
+    if (!paused) {
+        state.lastSystemSeconds = state.host->SystemSeconds();
+        ComponentLoop::SendApplicationPause(false);
+    }
+}
+
+void Engine::OnPauseChange(std::function<void(bool)> changed) {
+    state.pauseNotices.push_back(std::move(changed));
+}
+
+void Engine::OnQuit(std::function<void()> quitting) {
+    state.quitNotices.push_back(std::move(quitting));
+}
+
+void Engine::Stop() {
+    if (!state.host) return;
+    for (auto& notice : state.quitNotices) Contain("quit notice", notice);
+    Routines::Reset();
+    Schedule::Reset();
+    Scenes::Reset();
+    ComponentLoop::Reset();
+    FreeRetired();
+    RunShutdown();
+    Input::Reset();
+    Time::Reset();
+    state = {};
+}
+
+}  // namespace Quenvar

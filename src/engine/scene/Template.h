@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Ref.h"
+
+namespace Quenvar {
+
+class SceneObject;
+
+/// One element of a template as a component factory sees it: its attributes, already resolved against
+/// the theme's named styles, and where it came from for error messages.
+///
+///     <Object name="OKButton" position="0,-120">
+///       <Image sprite="Sprites/UI/button_magenta" slice="24" />
+///       <Button />
+///     </Object>
+class TemplateNode {
+public:
+    virtual ~TemplateNode() = default;
+    virtual std::string_view Tag() const = 0;
+    virtual std::optional<std::string_view> Attribute(std::string_view name) const = 0;
+    /// "file:line", for messages.
+    virtual std::string Where() const = 0;
+
+    // Typed reads. A value that does not parse throws an error that names `Where()`.
+    std::string String(std::string_view name, std::string_view fallback = {}) const;
+    float Float(std::string_view name, float fallback = 0) const;
+    int Int(std::string_view name, int fallback = 0) const;
+    bool Bool(std::string_view name, bool fallback = false) const;
+    /// "x,y"
+    Vec2 Vector(std::string_view name, Vec2 fallback = {}) const;
+    /// "#RRGGBB" or "#RRGGBBAA", or a colour named in the theme.
+    Color Colour(std::string_view name, Color fallback = Color::White()) const;
+    /// "left,bottom,right,top"
+    Rect Edges(std::string_view name, Rect fallback = {}) const;
+    [[noreturn]] void Fail(std::string_view message) const;
+};
+
+/// Templates are XML object trees under Resources/, named by path without ".xml" ("Prefabs/CommonSys/
+/// WaitingConnect"). Each element under an <Object> that is not an <Object> names a component, made by the
+/// factory registered for its tag.
+namespace Templates {
+
+/// Makes the component that `node` describes on `object`.
+using Factory = std::function<void(SceneObject& object, const TemplateNode& node)>;
+
+void Register(std::string tag, Factory factory);
+
+/// A new copy of the template under `parent` (the top of the active scene when null). Throws, naming the
+/// file and line, when the template is missing or broken.
+Ref<SceneObject> Instantiate(std::string_view path, Ref<SceneObject> parent = {});
+/// Whether a template of this path exists.
+bool Exists(std::string_view path);
+
+}  // namespace Templates
+}  // namespace Quenvar

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/host/Host.h"
+
+namespace Quenvar {
+
+/// A host with nothing behind it: no window, no sound, a clock that the test moves. For engine tests that
+/// need frames but no drawing.
+class FakeHost : public Host {
+public:
+    double seconds = 0;
+    std::deque<HostEvent> events;
+
+    Size PixelSize() const override { return {720, 1280}; }
+    std::optional<HostEvent> NextEvent() override {
+        if (events.empty()) return std::nullopt;
+        HostEvent event = std::move(events.front());
+        events.pop_front();
+        return event;
+    }
+    void WaitForEvent(double) override {}
+    double SystemSeconds() const override { return seconds; }
+    AudioDevice* Audio() override { return nullptr; }
+    Renderer& Graphics() override { throw std::logic_error("a fake host draws nothing"); }
+    void Present() override {}
+    bool IsHeadless() const override { return true; }
+    void SetTargetFrameRate(int) override {}
+    void SetVsync(int) override {}
+    void KeepScreenOn(bool) override {}
+    void Vibrate(int) override {}
+    bool OpenUrl(std::string_view) override { return false; }
+    std::uint64_t FreeStorageBytes() const override { return 1u << 30; }
+    int MemoryMegabytes() const override { return 2048; }
+    std::string ClipboardText() override { return {}; }
+    void SetTextInput(bool) override {}
+};
+
+/// Starts the engine on a fake host for one test, and stops it after.
+struct EngineFixture {
+    FakeHost host;
+    EngineFixture() { Engine::Start(host); }
+    ~EngineFixture() { Engine::Stop(); }
+    /// Runs frames of 1/60 s for `seconds`.
+    void RunFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Engine::RunFrame(1.0 / 60);
+    }
+};
+
+}  // namespace Quenvar
