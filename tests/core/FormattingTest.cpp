@@ -121,5 +121,10 @@ TEST(Formatting, VietnameseTonesComeOffForSearching) {
     EXPECT_FALSE(PubMethod::CheckVietNameseTone("plain song"));
 }
 
+TEST(Formatting, TextIdsBecomeTheFirstFourBytesOfTheirDigest) {
+    EXPECT_EQ(PubMethod::ConvertToInt(""), -645128748);
+    EXPECT_EQ(PubMethod::ConvertToInt("abc"), -1739587184);
+}
+
 }  // namespace
 }  // namespace Quenvar::Music

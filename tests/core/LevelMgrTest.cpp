@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/LevelMgr.h"
+#include "core/services/LoadScene.h"
 #include "core/services/Singleton.h"
 #include "engine/Time.h"
 #include "engine/scene/Scene.h"
@@ -51,6 +52,31 @@ TEST_F(Loading, ByNameCallsBackAFrameAfterTheSceneIsInPlaceByIndexInThatFrame) {
     RunFor(1.0 / 60);
     EXPECT_EQ(Scene::Active().Name(), "MainMenu");
     EXPECT_EQ(byIndex, Time::FrameCount());
+}
+
+TEST_F(Loading, APlacedLoaderHoldsTheSceneBackForItsWaitCountingDown) {
+    struct Case {
+        float wait;
+        double holdsFor;
+        std::size_t progressCalls;
+    };
+    for (Case c : {Case{0.5f, 0.5, 30}, Case{0, 0, 0}}) {
+        levels->LoadLevel("Boot");
+        auto loader = SceneObject::Create("Loader")->Add<LoadScene>();
+        loader->sceneToLoad = "GameScene";
+        loader->waitTime = c.wait;
+        std::vector<float> shown;
+        loader->progress = [&](float value) { shown.push_back(value); };
+        double start = Time::Now();
+        while (Scene::Active().Name() == "Boot" && Time::Now() - start < 2) RunFor(1.0 / 60);
+        EXPECT_NEAR(Time::Now() - start, c.holdsFor + 2.0 / 60, 1.5 / 60) << c.wait;
+        EXPECT_EQ(shown.size(), c.progressCalls) << c.wait;
+        if (!shown.empty()) {
+            EXPECT_LT(shown.front(), 1);
+            EXPECT_GT(shown.front(), shown[shown.size() - 2]);
+            EXPECT_EQ(shown.back(), 1);
+        }
+    }
 }
 
 struct Bridge : Singleton<Bridge> {};

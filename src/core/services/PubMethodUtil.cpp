@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <filesystem>
+
+#include "core/services/ProjectSystem.h"
+#include "engine/io/Md5.h"
 
 namespace Quenvar::Music::PubMethod {
 namespace {
@@ -41,6 +46,20 @@ char PlainAt(std::string_view rest, std::size_t& length) {
 int GetIndexFromList(int id, const std::vector<int>& idList) {
     auto found = std::find(idList.begin(), idList.end(), id);
     return found == idList.end() ? -1 : int(found - idList.begin());
+}
+
+int ConvertToInt(std::string_view str) {
+    std::string digest = Md5::Of(str);
+    std::uint32_t value = 0;
+    for (int byte = 3; byte >= 0; --byte)
+        value = value << 8 | std::uint32_t(std::stoul(digest.substr(std::size_t(byte) * 2, 2), nullptr, 16));
+    return std::int32_t(value);
+}
+
+std::optional<std::string> CalculateMD5(std::string_view filePath, bool isStreamingPath) {
+    std::filesystem::path path =
+        isStreamingPath ? std::filesystem::path(ProjectSystem::StreamingAssetsDir()) / filePath : filePath;
+    return Md5::OfFile(path);
 }
 
 Routine FakeDownloadingCallback(std::function<void(float)> loadingCallback,
