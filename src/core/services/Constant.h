@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/DataConstants.h"
+
 /// The game's fixed numbers and names. The addresses of outside services are not among them: they are
 /// settings of the deployment, read when asked for, and empty when unset, which makes a request to them
 /// fail at once.
@@ -42,17 +44,16 @@ constexpr int TIME_OUT_HTTP = 30;
 constexpr float DELAY_FOR_BUTTON_SOUND = 0.25f;
 /// Where in a song a listening preview starts, in seconds.
 constexpr float MUSIC_LISTEN_START = 2.0f;
-/// The shortest and longest device song that can become a level, in milliseconds, both included.
-constexpr int UPLOAD_TIME_REQUIRE = 60000;
-constexpr int UPLOAD_TIME_MAX = 720000;
+// The shortest and longest device song that can become a level: the save records' rules use them too.
+using Data::UPLOAD_TIME_MAX;
+using Data::UPLOAD_TIME_REQUIRE;
 
-// The economy.
-constexpr int MAX_LIFE = 999;
-constexpr int LIFE_CREATE = 999;
-constexpr int GOLD_CREATE = 5000;
-constexpr int DIAMON_CREATE = 500;
-/// Milliseconds per life won back over time.
-constexpr int TIME_ADD_LIFE = 900000;
+// The economy. What a new player starts with, and the life clock, belong to the save records.
+using Data::DIAMON_CREATE;
+using Data::GOLD_CREATE;
+using Data::LIFE_CREATE;
+using Data::MAX_LIFE;
+using Data::TIME_ADD_LIFE;
 constexpr int CHANGE_NAME_COST = 10;
 constexpr int COST_REPLAY_BUY_LIFE = 100;
 constexpr int BUY_LIFE_COUNT_PER_REPLAY = 2;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/services/PubMethodFiles.h"
+#include "data/StoragePaths.h"
 #include "engine/host/Settings.h"
 #include "engine/io/Files.h"
 
@@ -23,8 +24,8 @@ bool StaysInside(const fs::path& folder, std::string_view relative) {
 }  // namespace
 
 std::string StorageDir() {
-    // Settings are read-only once the game runs, so every thread sees the same folder.
-    return Settings::Current().DataDir().string();
+    // One rule for the whole game: the save records find their folder the same way.
+    return Data::StoragePaths::StorageDir().string();
 }
 
 std::string AssetRoot() {
