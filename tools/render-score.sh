@@ -15,7 +15,10 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "$score: $*" >&2; exit 1; }
 
 # abc2midi exits 0 whatever it finds, so its messages decide; they are reworded as file:line:column.
-abc2midi "$score" -o "$work/score.mid" >"$work/abc.log" 2>&1 || true
+# A status other than 0 means that it crashed.
+status=0
+abc2midi "$score" -o "$work/score.mid" >"$work/abc.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$work/abc.log" >&2; fail "abc2midi stopped with status $status"; }
 if grep -q -E '^(Error|Warning)' "$work/abc.log"; then
     grep -E '^(Error|Warning)' "$work/abc.log" | sed -E \
         -e "s#^(Error|Warning) in line-char ([0-9]+)-([0-9]+) : (.*)#$score:\2:\3: \1: \4#" \

@@ -35,18 +35,20 @@ std::vector<Moment> Melody(const Midi::Song& song, const Options& options) {
     for (const auto& note : song.notes) {
         if (note.channel != options.melodyChannel) continue;
         double heard = note.start + OnsetDelay(note.program) + options.leadIn;
-        if (note.tick == lastTick) {
+        // Writers start notes a tick or two late after a rest, so ticks are compared with some give.
+        const long give = std::max(1, song.ticksPerBeat / 48);
+        if (lastTick >= 0 && note.tick - lastTick <= give) {
             auto& moment = moments.back();
             moment.voices += 1;
             moment.length = std::max(moment.length, note.length);
             continue;
         }
         lastTick = note.tick;
-        int strength = 0;
-        if (note.tick % song.ticksPerBeat == 0)
-            strength = 2;
-        else if (note.tick % (song.ticksPerBeat / 2) == 0)
-            strength = 1;
+        auto near = [&](long unit) {
+            long offset = note.tick % unit;
+            return std::min(offset, unit - offset) <= give;
+        };
+        int strength = near(song.ticksPerBeat) ? 2 : near(song.ticksPerBeat / 2) ? 1 : 0;
         moments.push_back({heard, note.length, 1, strength});
     }
     return moments;
