@@ -57,6 +57,10 @@ esac
 
 delay=$(awk -v s="$lead_in" 'BEGIN { printf "%d", s * 1000 }')
 filters="volume=${gain}dB"
+# An effect sound ends where it fades under hearing, not where the synthesiser's last voice stops.
+case $loudness in
+    peak:*) filters="$filters,areverse,silenceremove=start_periods=1:start_threshold=-50dB,afade=t=in:d=0.08,areverse" ;;
+esac
 [ "$delay" -gt 0 ] && filters="adelay=${delay}:all=1,$filters"
 ffmpeg -hide_banner -v error -y -i "$work/raw.wav" -af "$filters" -ar 44100 -c:a libvorbis -q:a 5 "$work/out.ogg"
 
