@@ -34,8 +34,9 @@ std::vector<float> Times(const Levels::Level& level) {
 TEST(Levels, RunsTooFastToTapKeepTheNotesOnTheBeat) {
     MidiBuilder midi(kBeat);
     for (int i = 0; i < 10; ++i)
-        midi.Note(kBeat / 2 + i * kBeat / 2 + 1, 0, 60 + i, kBeat / 2 - 1);  // off the beat first, each a tick late
-    midi.Note(0, 1, 40, 8 * kBeat);                                  // an accompaniment is never a tile
+        midi.Note(kBeat / 2 + i * kBeat / 2 + 1, 0, 60 + i,
+                  kBeat / 2 - 1);    // off the beat first, each a tick late
+    midi.Note(0, 1, 40, 8 * kBeat);  // an accompaniment is never a tile
     auto level = Make(midi, 2);
     EXPECT_THAT(Times(level),
                 ElementsAre(FloatNear(0.5f, 1e-3f), FloatNear(1.0f, 1e-3f), FloatNear(1.5f, 1e-3f),
