@@ -1,5 +1,6 @@
 #include "core/app/QGameCore.h"
 
+#include "core/app/GameTimeMgr.h"
 #include "core/app/QGameInstance.h"
 #include "core/services/AsyncDispatcher.h"
 #include "core/services/LevelMgr.h"
@@ -102,6 +103,7 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     instance = go->Get<QGameInstance>();
     levelMgr = go->Add<LevelMgr>();
     AsyncDispatcher::CreateInstance(*go);
+    timerMgr = std::make_unique<GameTimeMgr>();
     objectPools = std::make_unique<ObjectPools>();
     InitQGameUI();
     ContinueInit();

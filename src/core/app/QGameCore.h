@@ -16,6 +16,7 @@
 
 namespace Quenvar::Music {
 
+class GameTimeMgr;
 class LevelMgr;
 class ObjectPools;
 class QGameInstance;
@@ -63,6 +64,7 @@ public:
     Ref<LevelMgr> GetLevelMgr() const { return levelMgr; }
     Ref<SceneObject> GetUIParentGO() const { return uiParent; }
     ObjectPools& GetObjectPools() { return *objectPools; }
+    GameTimeMgr& GetGameTimerMgr() { return *timerMgr; }
     SubSysMgr* GetSubSysMgr() const { return subSysMgr.get(); }
     Ref<SceneObject> GameObject() const { return gameObject; }
 
@@ -111,6 +113,7 @@ private:
     std::unique_ptr<SubSysMgr> subSysMgr;
     Ref<LevelMgr> levelMgr;
     Ref<SceneObject> uiParent;
+    std::unique_ptr<GameTimeMgr> timerMgr;
     std::unique_ptr<ObjectPools> objectPools;
     MemoryType memoryType = MemoryType::WeakMem;
     std::vector<Data::YoutubeSongData> lstYoutube;
