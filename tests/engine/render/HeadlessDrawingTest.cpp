@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAtlas.h"
 #include "engine/render/TextBlock.h"
