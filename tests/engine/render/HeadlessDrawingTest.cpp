@@ -60,6 +60,7 @@ void ExpectColor(const Image& image, int x, int y, Color expected) {
 }
 
 TEST_F(HeadlessDrawing, ASpriteLandsWhereTheCameraPutsItInItsTint) {
+    if (!host.ExactPixels()) GTEST_SKIP() << "the software renderer of sanitizer builds blends differently";
     Place(Sprite::Whole(Picture(4, 4, [](int, int) { return Red; }), 4), {0, 0});
     auto faded = Place(Sprite::Whole(Picture(4, 4, [](int, int) { return Color::White(); }), 4), {2, 3});
     faded->SetTint(Blue.WithAlpha(0.5f));
@@ -75,6 +76,7 @@ TEST_F(HeadlessDrawing, ASpriteLandsWhereTheCameraPutsItInItsTint) {
 }
 
 TEST_F(HeadlessDrawing, ANineSliceKeepsItsCornersAndStretchesItsMiddle) {
+    if (!host.ExactPixels()) GTEST_SKIP() << "the software renderer of sanitizer builds blends differently";
     // Blue corners, green edges, a red middle; one texel each, borders of one texel.
     auto picture = Picture(3, 3, [](int x, int y) {
         bool edgeX = x != 1, edgeY = y != 1;
