@@ -164,6 +164,15 @@ TEST_F(HeadlessDrawing, TextInTheSceneIsSharpAtAnySize) {
     EXPECT_EQ(TextAtlas::Current().EntryCount(), 2u);
 }
 
+TEST_F(HeadlessDrawing, SpritesSharingATextureGoOutInOneBatch) {
+    Texture shared = Picture(2, 2, [](int, int) { return Color::White(); });
+    for (int i = 0; i < 200; ++i)
+        Place(Sprite::Whole(shared, 20), {float(i % 20) * 0.3f - 3, float(i / 20) * 0.5f - 3});
+    host.Step();
+    // The camera's clear, then every sprite.
+    EXPECT_EQ(host.Graphics().LastBatchCount(), 2);
+}
+
 TEST_F(HeadlessDrawing, PointsRoundTripBetweenScreenAndWorld) {
     camera->Object().SetLocalPosition({1, 20});
     for (Vec2 world : {Vec2{1, 20}, Vec2{-2.5f, 17}, Vec2{4, 26.4f}}) {
