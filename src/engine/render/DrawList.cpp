@@ -1,0 +1,146 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace Quenvar {
+namespace {
+
+std::uint8_t Channel(float value) {
+    return std::uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+VertexColor VertexColor::Premultiplied(Color color) {
+    float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    return {Channel(color.r * alpha), Channel(color.g * alpha), Channel(color.b * alpha), Channel(alpha)};
+}
+
+DrawList::DrawList() {
+    SetBounds(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
+}
+
+void DrawList::SetBounds(int width, int height) {
+    clips.clear();
+    clipStack.clear();
+    clips.push_back({0, 0, width, height});
+    clipStack.push_back(0);
+}
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+    PixelRect bounds = clips.front();
+    clips.resize(1);
+    clips.front() = bounds;
+    clipStack.resize(1);
+    sortKey = 0;
+}
+
+void DrawList::PushClip(PixelRect pixels) {
+    PixelRect inside = pixels.Intersect(CurrentClip());
+    // Reuse the clip just closed when it is the same, so that a clipped subtree drawn in pieces still
+    // batches as one.
+    if (clips.size() > 1 && clips.back() == inside && clipStack.back() != clips.size() - 1) {
+        clipStack.push_back(std::uint32_t(clips.size() - 1));
+        return;
+    }
+    clips.push_back(inside);
+    clipStack.push_back(std::uint32_t(clips.size() - 1));
+}
+
+void DrawList::PopClip() {
+    // The outermost entry is the whole output and stays.
+    if (clipStack.size() > 1) clipStack.pop_back();
+}
+
+std::uint32_t DrawList::Begin(const Texture& texture, std::size_t indexCount) {
+    std::uint32_t clip = clipStack.back();
+    if (commands.empty() || commands.back().key != sortKey || commands.back().clip != clip ||
+        !(commands.back().texture == texture)) {
+        Command command;
+        command.texture = texture;
+        command.key = sortKey;
+        command.clip = clip;
+        command.sequence = std::uint32_t(commands.size());
+        command.firstIndex = std::uint32_t(indices.size());
+        commands.push_back(std::move(command));
+    }
+    commands.back().indexCount += std::uint32_t(indexCount);
+    return std::uint32_t(vertices.size());
+}
+
+void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> added,
+                            std::span<const std::uint32_t> addedIndices) {
+    if (!texture || added.empty() || addedIndices.size() < 3 || CurrentClip().Empty()) return;
+    std::size_t count = addedIndices.size() - addedIndices.size() % 3;
+    for (std::size_t i = 0; i < count; ++i)
+        if (addedIndices[i] >= added.size()) return;
+    std::uint32_t first = Begin(texture, count);
+    vertices.insert(vertices.end(), added.begin(), added.end());
+    for (std::size_t i = 0; i < count; ++i) indices.push_back(first + addedIndices[i]);
+}
+
+void DrawList::AddQuad(const Texture& texture, const Vec2 (&corners)[4], Rect uv, Color color) {
+    if (!texture || color.a <= 0 || CurrentClip().Empty()) return;
+    VertexColor tint = VertexColor::Premultiplied(color);
+    std::uint32_t first = Begin(texture, 6);
+    // Corners go round the quad from the top left of the picture: (u0,v0) (u1,v0) (u1,v1) (u0,v1).
+    float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
+    vertices.push_back({corners[0], tint, {u0, v0}});
+    vertices.push_back({corners[1], tint, {u1, v0}});
+    vertices.push_back({corners[2], tint, {u1, v1}});
+    vertices.push_back({corners[3], tint, {u0, v1}});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + i);
+}
+
+void DrawList::AddRect(const Texture& texture, const Transform2D& toPixels, Rect local, Rect uv,
+                       Color color) {
+    // The picture's top is the rectangle's top: Y grows upwards in local units.
+    Vec2 corners[4] = {toPixels.Apply({local.x, local.y + local.height}),
+                       toPixels.Apply({local.x + local.width, local.y + local.height}),
+                       toPixels.Apply({local.x + local.width, local.y}), toPixels.Apply({local.x, local.y})};
+    AddQuad(texture, corners, uv, color);
+}
+
+void DrawList::AddSolid(PixelRect pixels, Color color) {
+    float left = float(pixels.x), top = float(pixels.y);
+    float right = float(pixels.Right()), bottom = float(pixels.Bottom());
+    Vec2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    AddQuad(Texture::White(), corners, {0, 0, 1, 1}, color);
+}
+
+void DrawList::AddSolid(const Transform2D& toPixels, Rect local, Color color) {
+    AddRect(Texture::White(), toPixels, local, {0, 0, 1, 1}, color);
+}
+
+std::span<const std::uint32_t> DrawList::SortedOrder() {
+    order.resize(commands.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    // Sequence numbers break ties, so std::sort keeps the order of equal keys without the buffer that a
+    // stable sort would allocate.
+    std::sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const Command& x = commands[a];
+        const Command& y = commands[b];
+        return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
+    });
+    return order;
+}
+
+namespace SortKey {
+
+std::uint64_t Make(int pass, int layer, int order, float depth) {
+    // A float's bits, with the sign handled, order like the float itself.
+    std::uint32_t bits = std::bit_cast<std::uint32_t>(depth == 0 ? 0.0f : depth);
+    bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    std::uint64_t farFirst = (~bits) >> 8;
+    auto biased = [](int value) { return std::uint64_t(std::clamp(value, -32768, 32767) + 32768); };
+    return PassStart(pass) | biased(layer) << 40 | biased(order) << 24 | farFirst;
+}
+
+}  // namespace SortKey
+}  // namespace Quenvar
