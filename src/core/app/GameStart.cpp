@@ -1,0 +1,32 @@
+#include "core/app/GameStart.h"
+
+#include "core/app/QGameInstance.h"
+#include "core/services/CoreComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+
+namespace Quenvar::Music::GameStart {
+namespace {
+
+/// The engine scenes, in build order: the first holds the boot component.
+constexpr const char* SceneNames[] = {"Boot", "MainMenu", "GameScene"};
+
+void RegisterGameComponents() {
+    Templates::Register("QGameBoot", [](SceneObject& object, const TemplateNode&) { object.Add<QGameBoot>(); });
+}
+
+}  // namespace
+
+void Start() {
+    RegisterRenderComponents();
+    RegisterCoreComponents();
+    RegisterGameComponents();
+    Scenes::SetBuildList({std::begin(SceneNames), std::end(SceneNames)});
+    // A scene is the template "Scenes/<name>"; its objects join the scene at the top.
+    Scenes::SetBuilder([](Scene& scene) { Templates::Instantiate("Scenes/" + scene.Name()); });
+    Scenes::Load(SceneNames[0]);
+}
+
+}  // namespace Quenvar::Music::GameStart
