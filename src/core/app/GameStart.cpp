@@ -14,7 +14,8 @@ namespace {
 constexpr const char* SceneNames[] = {"Boot", "MainMenu", "GameScene"};
 
 void RegisterGameComponents() {
-    Templates::Register("QGameBoot", [](SceneObject& object, const TemplateNode&) { object.Add<QGameBoot>(); });
+    Templates::Register("QGameBoot",
+                        [](SceneObject& object, const TemplateNode&) { object.Add<QGameBoot>(); });
 }
 
 }  // namespace
