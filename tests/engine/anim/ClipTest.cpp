@@ -60,7 +60,10 @@ TEST_F(Clips, KeysBlendOverChildObjectsAndTheFirstPoseShowsAtOnce) {
     player->Play(0, "appear");
     EXPECT_EQ(star->LocalScale(), Vec2(0, 0));
     EXPECT_FALSE(glow->ActiveSelf());
-    Frames(15);
+    // Shown from its key on, never part way.
+    Frames(12);
+    EXPECT_FALSE(glow->ActiveSelf());
+    Frames(3);
     EXPECT_NEAR(star->LocalScale().x, 0.5f, 1e-3);
     // OutQuad at a quarter of the way: 1 - 0.75².
     EXPECT_NEAR(star->LocalPosition().x, 4 * 0.4375f, 1e-3);
@@ -88,6 +91,12 @@ TEST_F(Clips, ATrackReportsItsEndAndItsEventsThenWhatIsQueuedPlays) {
     Frames(60);
     EXPECT_EQ(heard->log, (std::vector<std::string>{"complete 0 idle", "complete 0 idle"}));
     EXPECT_EQ(completed, 1);
+    // Something queued behind a loop takes over at the end of the loop it is in.
+    player->Queue(0, "appear");
+    Frames(15);
+    EXPECT_EQ(player->Current(0), "idle");
+    Frames(10);
+    EXPECT_EQ(player->Current(0), "appear");
 }
 
 TEST_F(Clips, ACompletionCallbackDiesWithItsOwnerAndIsDroppedWhenReplaced) {
