@@ -84,12 +84,12 @@ public:
     /// The clip played, as by `SetTrigger`, when the player starts.
     void SetPlayOnStart(std::string clip) { playOnStart = std::move(clip); }
 
+private:
+    friend class ClipClock;
+
     /// Moves every track on by this frame's time. The clip clock calls it for players that have something
     /// to play.
     void Advance();
-
-private:
-    friend class ClipClock;
 
     struct Entry {
         int clip = -1;
