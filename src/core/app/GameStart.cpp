@@ -2,6 +2,10 @@
 
 #include "core/app/QGameInstance.h"
 #include "core/services/CoreComponents.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -22,8 +26,15 @@ void RegisterGameComponents() {
 
 void Start() {
     RegisterRenderComponents();
+    RegisterAnimComponents();
+    RegisterPhysicsComponents();
     RegisterCoreComponents();
     RegisterGameComponents();
+    // Fingers on the world reach its objects through the main camera.
+    Physics::SetPixelToWorld([](Vec2 pixel) -> std::optional<Vec2> {
+        if (Camera* camera = Camera::Main()) return camera->ScreenToWorld(pixel);
+        return std::nullopt;
+    });
     Scenes::SetBuildList({std::begin(SceneNames), std::end(SceneNames)});
     // A scene is the template "Scenes/<name>"; its objects join the scene at the top.
     Scenes::SetBuilder([](Scene& scene) { Templates::Instantiate("Scenes/" + scene.Name()); });
