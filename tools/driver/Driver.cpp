@@ -9,6 +9,8 @@
 
 #include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
+#include "data/StaticData.h"
+#include "data/records/RecordJson.h"
 #include "engine/Background.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
