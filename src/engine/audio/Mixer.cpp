@@ -362,7 +362,12 @@ double Mixer::Time(Voice voice) const {
     auto seen = impl->voices[std::size_t(voice.slot)]->Observe();
     if (seen.epoch != record.epoch || !seen.moved) return record.seekTime;
     if (seen.state == MixerVoice::State::Ended) return 0;
-    return seen.position / record.clip.SampleRate();
+    // The mix may stand on a loop's wrap, or at the end, before it has taken the step.
+    auto frames = double(record.clip.Frames());
+    double position = impl->voices[std::size_t(voice.slot)]->loop.load(std::memory_order_relaxed)
+                          ? std::fmod(seen.position, frames)
+                          : std::min(seen.position, frames);
+    return position / record.clip.SampleRate();
 }
 
 bool Mixer::IsPlaying(Voice voice) const {
