@@ -81,7 +81,8 @@ std::optional<AudioClip> AudioClip::FromFile(const std::filesystem::path& path) 
     return FromBytes(std::move(*bytes), path.string());
 }
 
-AudioClip AudioClip::FromSamples(std::vector<float> interleaved, int sampleRate, int channels, std::string name) {
+AudioClip AudioClip::FromSamples(std::vector<float> interleaved, int sampleRate, int channels,
+                                 std::string name) {
     auto data = std::make_shared<Data>();
     data->name = std::move(name);
     data->format = Format::Pcm;
@@ -107,11 +108,21 @@ const std::string& AudioClip::Name() const {
     return data ? data->name : none;
 }
 
-AudioClip::Format AudioClip::GetFormat() const { return data ? data->format : Format::Pcm; }
-int AudioClip::SampleRate() const { return data ? data->sampleRate : 0; }
-int AudioClip::Channels() const { return data ? data->channels : 0; }
-std::int64_t AudioClip::Frames() const { return data ? data->frames : 0; }
-double AudioClip::Length() const { return data ? double(data->frames) / data->sampleRate : 0.0; }
+AudioClip::Format AudioClip::GetFormat() const {
+    return data ? data->format : Format::Pcm;
+}
+int AudioClip::SampleRate() const {
+    return data ? data->sampleRate : 0;
+}
+int AudioClip::Channels() const {
+    return data ? data->channels : 0;
+}
+std::int64_t AudioClip::Frames() const {
+    return data ? data->frames : 0;
+}
+double AudioClip::Length() const {
+    return data ? double(data->frames) / data->sampleRate : 0.0;
+}
 
 std::vector<float> AudioClip::Samples() const {
     std::vector<float> samples(std::size_t(Frames() * Channels()));

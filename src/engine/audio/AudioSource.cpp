@@ -5,7 +5,9 @@
 
 namespace Quenvar {
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::SetClip(AudioClip clip) {
     if (clip == this->clip) return;

@@ -25,6 +25,10 @@ constexpr std::size_t TapFrames = std::size_t(1) << 17;
 // How often the streaming thread tops the voices up: far within the half ring they keep ahead.
 constexpr auto ServicePeriod = std::chrono::milliseconds(4);
 constexpr float MasterRampStep = 1.0f / 64;
+// A start or resume that reaches the mix at most this late still begins with its first sample: the clock
+// keeps engine time this close to the device, and the attack of a sound matters more than so little time.
+// Later than this (a streaming thread held up), the voice skips ahead to stay in step.
+constexpr double LateWithoutSkip = 0.005;
 constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
 
 struct Command {
@@ -152,7 +156,8 @@ struct Mixer::Impl {
     void Send(Command command) {
         command.at = commandFrame.value_or(-1);
         if (commands.Push(command)) return;
-        if (!reportedFullQueue) Log::Error("The mixer's commands are not being taken: is nothing pulling the mix?");
+        if (!reportedFullQueue)
+            Log::Error("The mixer's commands are not being taken: is nothing pulling the mix?");
         reportedFullQueue = true;
     }
 
@@ -189,6 +194,7 @@ struct Mixer::Impl {
     // ---- Mix side ----
 
     void Apply(const Command& command, std::int64_t late) {
+        if (double(late) <= LateWithoutSkip * sampleRate) late = 0;
         MixerVoice* voice = command.slot >= 0 ? voices[std::size_t(command.slot)].get() : nullptr;
         switch (command.kind) {
             case Command::Start:
@@ -247,7 +253,8 @@ struct Mixer::Impl {
         if (writer && !tapScratch.empty()) writer->Append(tapScratch);
         std::uint64_t dropped = tapDropped.load(std::memory_order_relaxed);
         if (dropped != tapDroppedSeen)
-            Log::Warning("The recording lost {} frames: it was not written out fast enough", dropped - tapDroppedSeen);
+            Log::Warning("The recording lost {} frames: it was not written out fast enough",
+                         dropped - tapDroppedSeen);
         tapDroppedSeen = dropped;
         if (stops != tapStopsSeen) {
             tapStopsSeen = stops;
@@ -284,7 +291,9 @@ Mixer::~Mixer() {
     impl->writer.reset();
 }
 
-int Mixer::SampleRate() const { return impl->sampleRate; }
+int Mixer::SampleRate() const {
+    return impl->sampleRate;
+}
 
 std::optional<Mixer::Voice> Mixer::Play(const AudioClip& clip, const Options& options) {
     if (!clip) {
@@ -373,14 +382,17 @@ double Mixer::Time(Voice voice) const {
 bool Mixer::IsPlaying(Voice voice) const {
     if (!impl->Live(voice) || impl->records[std::size_t(voice.slot)].paused) return false;
     auto seen = impl->voices[std::size_t(voice.slot)]->Observe();
-    return !(seen.epoch == impl->records[std::size_t(voice.slot)].epoch && seen.state == MixerVoice::State::Ended);
+    return !(seen.epoch == impl->records[std::size_t(voice.slot)].epoch &&
+             seen.state == MixerVoice::State::Ended);
 }
 
 bool Mixer::IsPaused(Voice voice) const {
     return impl->Live(voice) && impl->records[std::size_t(voice.slot)].paused;
 }
 
-bool Mixer::Exists(Voice voice) const { return impl->Live(voice); }
+bool Mixer::Exists(Voice voice) const {
+    return impl->Live(voice);
+}
 
 void Mixer::OnEnd(Voice voice, std::function<void()> callback) {
     if (impl->Live(voice)) impl->records[std::size_t(voice.slot)].onEnd = std::move(callback);
@@ -392,18 +404,26 @@ void Mixer::SetMasterVolume(float volume) {
     impl->Send(command);
 }
 
-float Mixer::MasterVolume() const { return impl->masterVolume; }
+float Mixer::MasterVolume() const {
+    return impl->masterVolume;
+}
 
 void Mixer::SetListenerPaused(bool paused) {
     impl->listenerPaused = paused;
     impl->Send({Command::ListenerPause, paused});
 }
 
-bool Mixer::ListenerPaused() const { return impl->listenerPaused; }
+bool Mixer::ListenerPaused() const {
+    return impl->listenerPaused;
+}
 
-void Mixer::SetSuspended(bool suspended) { impl->Send({Command::Suspend, suspended}); }
+void Mixer::SetSuspended(bool suspended) {
+    impl->Send({Command::Suspend, suspended});
+}
 
-void Mixer::SetCommandFrame(std::optional<std::int64_t> frame) { impl->commandFrame = frame; }
+void Mixer::SetCommandFrame(std::optional<std::int64_t> frame) {
+    impl->commandFrame = frame;
+}
 
 void Mixer::Update() {
     impl->ended.clear();
@@ -465,7 +485,9 @@ void Mixer::Render(float* out, int frames) {
     m.rendered.store(start + frames, std::memory_order_release);
 }
 
-std::int64_t Mixer::RenderedFrames() const { return impl->rendered.load(std::memory_order_acquire); }
+std::int64_t Mixer::RenderedFrames() const {
+    return impl->rendered.load(std::memory_order_acquire);
+}
 
 void Mixer::Service() {
     Impl& m = *impl;

@@ -23,12 +23,14 @@ constexpr float GainRampStep = 1.0f / 64;
 constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
 
 /// Whether epoch `a` was started after `b`. Epochs count up and may wrap around.
-bool Later(std::uint32_t a, std::uint32_t b) { return std::int32_t(a - b) > 0; }
+bool Later(std::uint32_t a, std::uint32_t b) {
+    return std::int32_t(a - b) > 0;
+}
 
 /// Catmull-Rom through four points: exact at `t` = 0, smooth through the others.
 float Interpolate(float x0, float x1, float x2, float x3, float t) {
-    return x1 + 0.5f * t *
-                    ((x2 - x0) + t * ((2 * x0 - 5 * x1 + 4 * x2 - x3) + t * (3 * (x1 - x2) + x3 - x0)));
+    return x1 +
+           0.5f * t * ((x2 - x0) + t * ((2 * x0 - 5 * x1 + 4 * x2 - x3) + t * (3 * (x1 - x2) + x3 - x0)));
 }
 
 }  // namespace
@@ -132,7 +134,9 @@ void MixerVoice::SetPlaying(bool playing, std::int64_t lateFrames) {
     state = playing ? State::Playing : State::Paused;
 }
 
-void MixerVoice::Stop() { state = State::Idle; }
+void MixerVoice::Stop() {
+    state = State::Idle;
+}
 
 void MixerVoice::SetPitch(float pitch) {
     this->pitch = pitch;
@@ -264,7 +268,8 @@ MixerVoice::Observation MixerVoice::Observe() const {
     while (true) {
         std::uint32_t before = sequence.load(std::memory_order_acquire);
         Observation seen{seenEpoch.load(std::memory_order_relaxed), seenState.load(std::memory_order_relaxed),
-                         seenPosition.load(std::memory_order_relaxed), seenMoved.load(std::memory_order_relaxed)};
+                         seenPosition.load(std::memory_order_relaxed),
+                         seenMoved.load(std::memory_order_relaxed)};
         std::atomic_thread_fence(std::memory_order_acquire);
         if ((before & 1) == 0 && sequence.load(std::memory_order_relaxed) == before) return seen;
         std::this_thread::yield();

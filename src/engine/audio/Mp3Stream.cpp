@@ -98,8 +98,10 @@ public:
             std::size_t done = 0;
             int result = mpg123_read(handle, target + got, wanted - got, &done);
             got += done;
-            if (result == MPG123_DONE || (result != MPG123_OK && result != MPG123_NEW_FORMAT)) finished = true;
-            else if (done == 0 && result == MPG123_OK) finished = true;
+            if (result == MPG123_DONE || (result != MPG123_OK && result != MPG123_NEW_FORMAT))
+                finished = true;
+            else if (done == 0 && result == MPG123_OK)
+                finished = true;
         }
         return std::int64_t(got / frameBytes);
     }

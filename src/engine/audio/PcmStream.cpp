@@ -34,7 +34,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ClipStream> ClipStreams::OpenPcm(std::span<const float> samples, int sampleRate, int channels) {
+std::unique_ptr<ClipStream> ClipStreams::OpenPcm(std::span<const float> samples, int sampleRate,
+                                                 int channels) {
     return std::make_unique<PcmStream>(samples, sampleRate, channels);
 }
 

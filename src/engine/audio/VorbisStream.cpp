@@ -38,7 +38,9 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-long TellMemory(void* source) { return long(static_cast<MemoryFile*>(source)->position); }
+long TellMemory(void* source) {
+    return long(static_cast<MemoryFile*>(source)->position);
+}
 
 class VorbisStream final : public ClipStream {
 public:
@@ -79,7 +81,8 @@ public:
         while (got < wanted) {
             float** channels = nullptr;
             int link = 0;
-            long count = ov_read_float(&vorbis, &channels, int(std::min<std::int64_t>(wanted - got, 4096)), &link);
+            long count =
+                ov_read_float(&vorbis, &channels, int(std::min<std::int64_t>(wanted - got, 4096)), &link);
             if (count == OV_HOLE) continue;  // a gap in the data: decoding goes on after it
             if (count <= 0) break;
             float* target = out.data() + got * format.channels;

@@ -13,7 +13,8 @@ constexpr std::size_t HeaderBytes = 58;
 constexpr std::uint16_t FloatFormat = 3;
 
 void Put(std::array<unsigned char, HeaderBytes>& header, std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) header[at + std::size_t(i)] = static_cast<unsigned char>(value >> (8 * i));
+    for (int i = 0; i < bytes; ++i)
+        header[at + std::size_t(i)] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 void Put(std::array<unsigned char, HeaderBytes>& header, std::size_t at, const char* text) {
@@ -22,7 +23,8 @@ void Put(std::array<unsigned char, HeaderBytes>& header, std::size_t at, const c
 
 }  // namespace
 
-std::unique_ptr<WavWriter> WavWriter::Create(const std::filesystem::path& path, int sampleRate, int channels) {
+std::unique_ptr<WavWriter> WavWriter::Create(const std::filesystem::path& path, int sampleRate,
+                                             int channels) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         Log::Error("Cannot make the recording '{}': {}", path.string(), std::strerror(errno));
@@ -74,8 +76,8 @@ bool WavWriter::WriteHeader() {
     Put(header, 46, std::uint32_t(frames), 4);
     Put(header, 50, "data");
     Put(header, 54, dataBytes, 4);
-    if (std::fseek(file, 0, SEEK_SET) != 0 || std::fwrite(header.data(), 1, HeaderBytes, file) != HeaderBytes ||
-        std::fflush(file) != 0) {
+    if (std::fseek(file, 0, SEEK_SET) != 0 ||
+        std::fwrite(header.data(), 1, HeaderBytes, file) != HeaderBytes || std::fflush(file) != 0) {
         if (!failed) Log::Error("Cannot write the recording '{}': {}", path.string(), std::strerror(errno));
         failed = true;
         return false;

@@ -47,8 +47,10 @@ struct SdlAudioDevice::Impl {
         auto& self = *static_cast<Impl*>(user);
         int frames = bytes / int(sizeof(float)) / self.channels;
         auto* out = reinterpret_cast<float*>(stream);
-        if (self.pull) self.pull(out, frames);
-        else std::fill_n(out, frames * self.channels, 0.0f);
+        if (self.pull)
+            self.pull(out, frames);
+        else
+            std::fill_n(out, frames * self.channels, 0.0f);
         self.pulled += frames;
         std::uint32_t count = self.sequence.load(std::memory_order_relaxed);
         self.sequence.store(count + 1, std::memory_order_relaxed);
@@ -68,7 +70,9 @@ struct SdlAudioDevice::Impl {
 
 SdlAudioDevice::SdlAudioDevice() : impl(std::make_unique<Impl>()) {}
 
-SdlAudioDevice::~SdlAudioDevice() { Close(); }
+SdlAudioDevice::~SdlAudioDevice() {
+    Close();
+}
 
 bool SdlAudioDevice::Open(int sampleRate, int channels, PullCallback pull) {
     Close();
@@ -118,9 +122,13 @@ void SdlAudioDevice::Close() {
     impl->pull = nullptr;
 }
 
-bool SdlAudioDevice::IsOpen() const { return impl->device != 0; }
+bool SdlAudioDevice::IsOpen() const {
+    return impl->device != 0;
+}
 
-int SdlAudioDevice::SampleRate() const { return impl->sampleRate; }
+int SdlAudioDevice::SampleRate() const {
+    return impl->sampleRate;
+}
 
 std::int64_t SdlAudioDevice::PlayedFrames() const {
     if (!impl->device) return impl->lastPlayed;

@@ -7,8 +7,8 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioDecoder.h"
-#include "engine/io/Files.h"
 #include "engine/audio/TestTones.h"
+#include "engine/io/Files.h"
 
 namespace Quenvar {
 namespace {
@@ -23,7 +23,9 @@ struct LogLines {
     Log::Sink previous;
 };
 
-std::string Bytes(const std::filesystem::path& path) { return Files::Read(path).value(); }
+std::string Bytes(const std::filesystem::path& path) {
+    return Files::Read(path).value();
+}
 
 double Rms(std::span<const float> samples) {
     double sum = 0;
@@ -32,7 +34,8 @@ double Rms(std::span<const float> samples) {
 }
 
 /// Rising zero crossings per second of the first channel in frames [from, to), ignoring noise near zero.
-double Frequency(const std::vector<float>& samples, int channels, int rate, std::int64_t from, std::int64_t to) {
+double Frequency(const std::vector<float>& samples, int channels, int rate, std::int64_t from,
+                 std::int64_t to) {
     constexpr float Hysteresis = 0.01f;
     int crossings = 0;
     bool below = false;
@@ -75,17 +78,19 @@ TEST_P(DecodesWhatItWasGiven, WithItsFormatLengthAndSound) {
     // Every file holds a second of tone from its start, less an MP3 encoder's delay.
     std::int64_t from = tone.rate / 10, to = tone.rate * 9 / 10;
     EXPECT_NEAR(Frequency(samples, tone.channels, tone.rate, from, to), TestTones::Frequency, 3);
-    EXPECT_GT(Rms(std::span(samples).subspan(std::size_t(from * tone.channels), std::size_t((to - from) * tone.channels))),
+    EXPECT_GT(Rms(std::span(samples).subspan(std::size_t(from * tone.channels),
+                                             std::size_t((to - from) * tone.channels))),
               0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tones, DecodesWhatItWasGiven,
     testing::Values(Tone{"Mp3", &TestTones::Mp3, AudioClip::Format::Mp3, 2, 44100, TestTones::Seconds, 0.001},
-                    Tone{"VbrMp3WithoutHeader", &TestTones::VbrMp3WithoutHeader, AudioClip::Format::Mp3, 2, 44100,
-                         TestTones::VbrSeconds, 0.06},
+                    Tone{"VbrMp3WithoutHeader", &TestTones::VbrMp3WithoutHeader, AudioClip::Format::Mp3, 2,
+                         44100, TestTones::VbrSeconds, 0.06},
                     Tone{"Ogg", &TestTones::Ogg, AudioClip::Format::Vorbis, 2, 44100, TestTones::Seconds, 0},
-                    Tone{"MonoOgg", &TestTones::MonoOgg, AudioClip::Format::Vorbis, 1, 22050, TestTones::Seconds, 0}),
+                    Tone{"MonoOgg", &TestTones::MonoOgg, AudioClip::Format::Vorbis, 1, 22050,
+                         TestTones::Seconds, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AudioClip, LoadsFromAFileAndSharesOneStateAmongCopies) {
@@ -160,7 +165,8 @@ TEST_P(AudioDecoderTest, ReadsInBlocksWhatTheWholeDecodeGives) {
     auto decoder = AudioDecoder::Open(clip);
     ASSERT_TRUE(decoder);
     std::vector<float> blocks, block(1000 * 2);
-    while (std::int64_t frames = decoder->Read(block)) blocks.insert(blocks.end(), block.begin(), block.begin() + frames * 2);
+    while (std::int64_t frames = decoder->Read(block))
+        blocks.insert(blocks.end(), block.begin(), block.begin() + frames * 2);
     EXPECT_EQ(blocks, whole);
     EXPECT_EQ(decoder->Position(), clip.Frames());
 }

@@ -176,12 +176,18 @@ TEST_F(MixerTest, CommandsActAtTheirFrameToTheSample) {
     ExpectRamp(std::vector(out.begin(), out.begin() + 300), 0, 0);
     ExpectRamp(std::vector(out.begin() + 300, out.end()), 0);
 
-    // Behind (the mix has passed the frame): in step, as if started on time.
-    mixer.SetCommandFrame(1512 - 100);
+    // Far behind (the mix has passed the frame): in step, as if started on time.
+    mixer.SetCommandFrame(1512 - 300);
     mixer.Play(Ramp(48000, Rate));
     mixer.SetCommandFrame(std::nullopt);
     out = Mix(200);
-    ExpectRamp(out, 212 + 100, 2);  // the first voice at 212, the second at 100, summed
+    ExpectRamp(out, 212 + 300, 2);  // the first voice at 212, the second at 300, summed
+
+    // A little behind, as the clock may be: from the first sample, so that no attack is lost.
+    mixer.SetCommandFrame(1712 - 100);
+    mixer.Play(Ramp(48000, Rate));
+    out = Mix(200);
+    ExpectRamp(out, 412 + 500 + 0, 3);
 }
 
 TEST_F(MixerTest, TheListenerScalesAndPausesEveryVoice) {
@@ -283,7 +289,8 @@ TEST(MixerAllocations, TheMixAllocatesNothing) {
             if (decoding == Mixer::Decoding::OnCaller) mixer.Service();
             allocations += AllocationsDuring([&] { mixer.Render(block.data(), 480); });
             mixer.Update();
-            if (decoding == Mixer::Decoding::OnThread) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (decoding == Mixer::Decoding::OnThread)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         EXPECT_EQ(allocations, 0) << (decoding == Mixer::Decoding::OnThread ? "streaming" : "on the caller");
         EXPECT_GT(mixer.Time(song), 0);

@@ -40,8 +40,8 @@ private:
         std::string tone = "sine=frequency=441:sample_rate=44100:duration=1.5";
         Make({"-f", "lavfi", "-i", tone, "-ac", "2", "-c:a", "libmp3lame", "-b:a", "128k"}, Mp3());
         std::string halfTone = "if(lt(t\\,1)\\,0.5*sin(2*PI*441*t)\\,0)";
-        Make({"-f", "lavfi", "-i", "aevalsrc=" + halfTone + "|" + halfTone + ":s=44100:d=6", "-c:a", "libmp3lame",
-              "-q:a", "2", "-write_xing", "0"},
+        Make({"-f", "lavfi", "-i", "aevalsrc=" + halfTone + "|" + halfTone + ":s=44100:d=6", "-c:a",
+              "libmp3lame", "-q:a", "2", "-write_xing", "0"},
              VbrMp3WithoutHeader());
         Make({"-f", "lavfi", "-i", tone, "-ac", "2", "-c:a", "libvorbis", "-q:a", "4"}, Ogg());
         Make({"-f", "lavfi", "-i", "sine=frequency=441:sample_rate=22050:duration=1.5", "-ac", "1", "-c:a",
