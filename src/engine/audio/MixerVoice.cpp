@@ -252,13 +252,14 @@ void MixerVoice::Mix(float* out, int frames) {
 }
 
 void MixerVoice::Publish() {
+    // A sequence lock without fences: each field's release store carries the odd count before it, so a
+    // reader that sees any new field also sees the count move, and tries again.
     std::uint32_t count = sequence.load(std::memory_order_relaxed);
     sequence.store(count + 1, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_release);
-    seenEpoch.store(epoch, std::memory_order_relaxed);
-    seenState.store(state, std::memory_order_relaxed);
-    seenPosition.store(double(frame) + frac, std::memory_order_relaxed);
-    seenMoved.store(moved, std::memory_order_relaxed);
+    seenEpoch.store(epoch, std::memory_order_release);
+    seenState.store(state, std::memory_order_release);
+    seenPosition.store(double(frame) + frac, std::memory_order_release);
+    seenMoved.store(moved, std::memory_order_release);
     sequence.store(count + 2, std::memory_order_release);
 }
 
@@ -267,10 +268,9 @@ void MixerVoice::Publish() {
 MixerVoice::Observation MixerVoice::Observe() const {
     while (true) {
         std::uint32_t before = sequence.load(std::memory_order_acquire);
-        Observation seen{seenEpoch.load(std::memory_order_relaxed), seenState.load(std::memory_order_relaxed),
-                         seenPosition.load(std::memory_order_relaxed),
-                         seenMoved.load(std::memory_order_relaxed)};
-        std::atomic_thread_fence(std::memory_order_acquire);
+        Observation seen{seenEpoch.load(std::memory_order_acquire), seenState.load(std::memory_order_acquire),
+                         seenPosition.load(std::memory_order_acquire),
+                         seenMoved.load(std::memory_order_acquire)};
         if ((before & 1) == 0 && sequence.load(std::memory_order_relaxed) == before) return seen;
         std::this_thread::yield();
     }

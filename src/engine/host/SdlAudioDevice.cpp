@@ -54,9 +54,9 @@ struct SdlAudioDevice::Impl {
         self.pulled += frames;
         std::uint32_t count = self.sequence.load(std::memory_order_relaxed);
         self.sequence.store(count + 1, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_release);
-        self.pulledSeen.store(self.pulled, std::memory_order_relaxed);
-        self.callbackNanoseconds.store(Nanoseconds(), std::memory_order_relaxed);
+        // Release stores carry the odd count before them: a reader that sees either also sees it.
+        self.pulledSeen.store(self.pulled, std::memory_order_release);
+        self.callbackNanoseconds.store(Nanoseconds(), std::memory_order_release);
         self.sequence.store(count + 2, std::memory_order_release);
     }
 
@@ -135,9 +135,8 @@ std::int64_t SdlAudioDevice::PlayedFrames() const {
     std::int64_t pulled = 0, at = 0;
     while (true) {
         std::uint32_t before = impl->sequence.load(std::memory_order_acquire);
-        pulled = impl->pulledSeen.load(std::memory_order_relaxed);
-        at = impl->callbackNanoseconds.load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
+        pulled = impl->pulledSeen.load(std::memory_order_acquire);
+        at = impl->callbackNanoseconds.load(std::memory_order_acquire);
         if ((before & 1) == 0 && impl->sequence.load(std::memory_order_relaxed) == before) break;
         std::this_thread::yield();
     }

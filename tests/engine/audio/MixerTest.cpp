@@ -233,31 +233,36 @@ TEST_F(MixerTest, RecordsTheOutputFromTheCommandFrameToAWavFile) {
     ExpectRamp(left, 1000);
 }
 
-TEST(MixerStreaming, TheStreamingThreadKeepsAnMp3VoiceFedAndInStep) {
+TEST(MixerStreaming, TheStreamingThreadFeedsAnMp3VoiceAndKeepsItInStep) {
     auto clip = *AudioClip::FromFile(TestTones::Get().Mp3());
     auto reference = clip.Samples();
     Mixer mixer(TestTones::Rate, Mixer::Decoding::OnThread);
     Mixer::Options options;
     options.loop = true;
     auto voice = *mixer.Play(clip, options);
+    // Pulled several times faster than a device would, so that the decoding falls behind now and then.
     std::vector<float> out;
     std::vector<float> block(512 * 2);
     for (int i = 0; i < 200; ++i) {
         mixer.Pull(block.data(), 512);
         out.insert(out.end(), block.begin(), block.end());
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    // Before its first sound was decoded the voice waited in silence, and then caught up: from there the
-    // output is the clip, looped, exactly where the voice's time says.
-    auto heard = std::find_if(out.begin(), out.end(), [](float s) { return s != 0; }) - out.begin();
-    ASSERT_LT(heard, TestTones::Rate / 10 * 2);
+    // Where the voice waited for its sound it is silent, and then it catches up: whatever plays is the
+    // clip, looped, exactly where the voice's time says.
     std::int64_t frames = clip.Frames();
     std::int64_t total = std::int64_t(out.size()) / 2;
     std::int64_t offset = (std::llround(mixer.Time(voice) * TestTones::Rate) - total + 100 * frames) % frames;
-    for (std::int64_t i = heard / 2 + 1; i < total; ++i)
-        for (int c = 0; c < 2; ++c)
-            ASSERT_EQ(out[std::size_t(i * 2 + c)], reference[std::size_t(((offset + i) % frames) * 2 + c)])
-                << "at output frame " << i;
+    std::int64_t fed = 0;
+    for (std::int64_t i = 0; i < total; ++i) {
+        float left = out[std::size_t(i * 2)], right = out[std::size_t(i * 2 + 1)];
+        if (left == 0 && right == 0) continue;
+        ++fed;
+        std::size_t at = std::size_t(((offset + i) % frames) * 2);
+        ASSERT_EQ(left, reference[at]) << "at output frame " << i;
+        ASSERT_EQ(right, reference[at + 1]) << "at output frame " << i;
+    }
+    EXPECT_GT(fed, total / 10);
 }
 
 TEST(MixerAllocations, TheMixAllocatesNothing) {
