@@ -25,10 +25,6 @@ constexpr std::size_t TapFrames = std::size_t(1) << 17;
 // How often the streaming thread tops the voices up: far within the half ring they keep ahead.
 constexpr auto ServicePeriod = std::chrono::milliseconds(4);
 constexpr float MasterRampStep = 1.0f / 64;
-// A start or resume that reaches the mix at most this late still begins with its first sample: the clock
-// keeps engine time this close to the device, and the attack of a sound matters more than so little time.
-// Later than this (a streaming thread held up), the voice skips ahead to stay in step.
-constexpr double LateWithoutSkip = 0.005;
 constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
 
 struct Command {
@@ -194,7 +190,6 @@ struct Mixer::Impl {
     // ---- Mix side ----
 
     void Apply(const Command& command, std::int64_t late) {
-        if (double(late) <= LateWithoutSkip * sampleRate) late = 0;
         MixerVoice* voice = command.slot >= 0 ? voices[std::size_t(command.slot)].get() : nullptr;
         switch (command.kind) {
             case Command::Start:

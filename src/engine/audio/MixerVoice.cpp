@@ -21,6 +21,11 @@ constexpr std::size_t MarkerCount = 512;
 // A volume change ramps over this many frames (about 1.5 ms), so that it does not click.
 constexpr float GainRampStep = 1.0f / 64;
 constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+// A voice that starts at most this late (its command reached the mix after its frame, or its first sound
+// was not decoded yet) still begins with its first sample: the clock keeps engine time this close to the
+// device, and the attack of a sound matters more than so little time. Later than this it skips ahead, to
+// be in step with the time it was started at.
+constexpr double LateWithoutSkip = 0.005;
 
 /// Whether epoch `a` was started after `b`. Epochs count up and may wrap around.
 bool Later(std::uint32_t a, std::uint32_t b) {
@@ -36,7 +41,10 @@ float Interpolate(float x0, float x1, float x2, float x3, float t) {
 }  // namespace
 
 MixerVoice::MixerVoice(int deviceRate)
-    : deviceRate(deviceRate), ring(std::size_t(RingFrames * 2)), markers(MarkerCount) {}
+    : deviceRate(deviceRate),
+      lateWithoutSkip(std::llround(LateWithoutSkip * deviceRate)),
+      ring(std::size_t(RingFrames * 2)),
+      markers(MarkerCount) {}
 
 // ---- Decoding side ----
 
@@ -123,14 +131,20 @@ void MixerVoice::Start(std::uint32_t epoch, double position, int clipRate, bool 
     awaiting = true;
     moved = false;
     frame = std::int64_t(std::floor(position));
-    frac = position - double(frame) + (playing ? double(lateFrames) * step : 0.0);
+    frac = position - double(frame);
+    owed = playing ? lateFrames : 0;
     previous[0] = previous[1] = 0;
     gain = targetGain;
 }
 
 void MixerVoice::SetPlaying(bool playing, std::int64_t lateFrames) {
     if (state != State::Playing && state != State::Paused) return;
-    if (playing && state == State::Paused) frac += double(lateFrames) * step;
+    if (playing && state == State::Paused) {
+        if (awaiting)
+            owed = lateFrames;
+        else if (lateFrames > lateWithoutSkip)
+            frac += double(lateFrames) * step;
+    }
     state = playing ? State::Playing : State::Paused;
 }
 
@@ -213,11 +227,15 @@ bool MixerVoice::Fetch(int ahead, float* out) {
 
 void MixerVoice::Mix(float* out, int frames) {
     if (state != State::Playing || frames <= 0) return;
-    moved = true;
-    if (awaiting && !FindStart()) {
-        frac += step * frames;
-        return;
+    if (awaiting) {
+        if (!FindStart()) {
+            owed += frames;
+            return;
+        }
+        if (owed > lateWithoutSkip) frac += double(owed) * step;
+        owed = 0;
     }
+    moved = true;
     for (int k = 0; k < frames; ++k) {
         float x1[2], x2[2], x3[2];
         Step result = Step::Ok;

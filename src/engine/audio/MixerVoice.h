@@ -83,6 +83,7 @@ private:
     bool Fetch(int ahead, float* frame);
 
     const double deviceRate;
+    const std::int64_t lateWithoutSkip;
     std::vector<float> ring;
     SpscQueue<Marker> markers;
     std::atomic<std::int64_t> written{0};
@@ -109,9 +110,11 @@ private:
     std::int64_t nextMarker = 0;
     std::int64_t boundary = 0;
     std::int64_t frame = 0;
-    /// How far past `frame` the voice is. At 1 or more the voice is behind (it waited for data) and
-    /// catches up by skipping, so that it stays in step with the time that it was started at.
+    /// How far past `frame` the voice is. At 1 or more the voice is behind (it ran out of decoded sound)
+    /// and catches up by skipping, so that it stays in step with the time that it was started at.
     double frac = 0;
+    /// Output frames since the voice was started to play, while it waited for its first sound.
+    std::int64_t owed = 0;
     float previous[2] = {};
     int clipRate = 0;
     float pitch = 1;
