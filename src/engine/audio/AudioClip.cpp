@@ -26,22 +26,50 @@ constexpr int MaxChannels = 8;
 constexpr int MinSampleRate = 1000;
 constexpr int MaxSampleRate = 384000;
 
-/// Whether four bytes are an MPEG audio frame header: the sync bits, and no reserved value in the version,
-/// layer, bit-rate or sample-rate fields.
-bool IsMpegFrameHeader(std::string_view bytes) {
-    if (bytes.size() < 4) return false;
-    auto byte = [&](int i) { return static_cast<unsigned char>(bytes[i]); };
-    if (byte(0) != 0xFF || (byte(1) & 0xE0) != 0xE0) return false;
-    bool reservedVersion = ((byte(1) >> 3) & 3) == 1;
-    bool reservedLayer = ((byte(1) >> 1) & 3) == 0;
-    bool badBitRate = (byte(2) >> 4) == 15;
-    bool reservedRate = ((byte(2) >> 2) & 3) == 3;
-    return !reservedVersion && !reservedLayer && !badBitRate && !reservedRate;
+// How far into a file to look for MPEG frames behind junk (a damaged download, a foreign tag).
+constexpr std::size_t MpegSearchBytes = 64 * 1024;
+
+/// The length in bytes of the MPEG audio frame whose header starts `bytes`; 0 when it is no frame header
+/// (wrong sync, a reserved field, or a free bit rate, which gives no length).
+std::size_t MpegFrameLength(std::string_view bytes) {
+    if (bytes.size() < 4) return 0;
+    auto byte = [&](int i) { return static_cast<unsigned char>(bytes[std::size_t(i)]); };
+    if (byte(0) != 0xFF || (byte(1) & 0xE0) != 0xE0) return 0;
+    int version = (byte(1) >> 3) & 3;  // 0: 2.5, 2: 2, 3: 1
+    int layer = 4 - ((byte(1) >> 1) & 3);
+    int bitRateIndex = byte(2) >> 4;
+    int rateIndex = (byte(2) >> 2) & 3;
+    if (version == 1 || layer == 4 || bitRateIndex == 0 || bitRateIndex == 15 || rateIndex == 3) return 0;
+    static constexpr int BitRates[5][15] = {
+        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},  // 1, layer I
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},     // 1, layer II
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},      // 1, layer III
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},     // 2 and 2.5, layer I
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},          // 2 and 2.5, layers II, III
+    };
+    static constexpr int Rates[3] = {44100, 48000, 32000};
+    bool first = version == 3;
+    int table = first ? layer - 1 : (layer == 1 ? 3 : 4);
+    int bitRate = BitRates[table][bitRateIndex] * 1000;
+    int rate = Rates[rateIndex] >> (first ? 0 : version == 2 ? 1 : 2);
+    int padding = (byte(2) >> 1) & 1;
+    if (layer == 1) return std::size_t((12 * bitRate / rate + padding) * 4);
+    return std::size_t((layer == 3 && !first ? 72 : 144) * bitRate / rate + padding);
+}
+
+/// Whether the bytes hold MPEG audio: a frame whose length leads to another frame header, near the start.
+bool HoldsMpegFrames(std::string_view bytes) {
+    std::size_t end = std::min(bytes.size(), MpegSearchBytes);
+    for (std::size_t at = bytes.find('\xFF'); at < end; at = bytes.find('\xFF', at + 1)) {
+        std::size_t length = MpegFrameLength(bytes.substr(at));
+        if (length && MpegFrameLength(bytes.substr(std::min(bytes.size(), at + length)))) return true;
+    }
+    return false;
 }
 
 std::optional<AudioClip::Format> Sniff(std::string_view bytes) {
     if (bytes.starts_with("OggS")) return AudioClip::Format::Vorbis;
-    if (bytes.starts_with("ID3") || IsMpegFrameHeader(bytes)) return AudioClip::Format::Mp3;
+    if (bytes.starts_with("ID3") || HoldsMpegFrames(bytes)) return AudioClip::Format::Mp3;
     return std::nullopt;
 }
 
