@@ -28,15 +28,19 @@ public:
     /// Stops pulling; once it returns, the callback is no longer running.
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
+    /// Open and playing at its rate, so that what it has played is a clock. A device may take a while to
+    /// get going after its open (a sound server waking its output); until then the game keeps to the
+    /// system clock rather than stand still.
+    virtual bool Running() const { return IsOpen(); }
     virtual int SampleRate() const = 0;
     /// Frames that have left the speaker since the open, as well as can be told; never backwards.
     virtual std::int64_t PlayedFrames() const = 0;
     /// Seconds from a frame's pull to its leaving the speaker: the output buffer.
     virtual double OutputLatency() const = 0;
 
-    /// For the clock; none while closed.
+    /// For the clock; none unless it is running.
     std::optional<DeviceReading> Reading() const {
-        if (!IsOpen()) return std::nullopt;
+        if (!Running()) return std::nullopt;
         return DeviceReading{PlayedFrames(), SampleRate(), OutputLatency()};
     }
 };

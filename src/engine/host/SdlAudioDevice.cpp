@@ -17,6 +17,9 @@ namespace {
 // SDL2 cannot say how much sound sits between its callback and the speaker. Its backends keep about two
 // buffers there: the one playing and the one just filled.
 constexpr int LatencyBuffers = 2;
+// SDL fills the first buffer as it opens, and a sound server may then take a second or more to start its
+// output. From this many callbacks on, the device is taking frames at its rate.
+constexpr int CallbacksToRun = 3;
 
 std::int64_t Nanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -38,6 +41,7 @@ struct SdlAudioDevice::Impl {
     std::atomic<std::uint32_t> sequence{0};
     std::atomic<std::int64_t> pulledSeen{0};
     std::atomic<std::int64_t> callbackNanoseconds{0};
+    std::atomic<int> callbacks{0};
     // The callback's own count.
     std::int64_t pulled = 0;
     // The main thread's last answer, which later ones never fall below.
@@ -58,6 +62,8 @@ struct SdlAudioDevice::Impl {
         self.pulledSeen.store(self.pulled, std::memory_order_release);
         self.callbackNanoseconds.store(Nanoseconds(), std::memory_order_release);
         self.sequence.store(count + 2, std::memory_order_release);
+        if (self.callbacks.load(std::memory_order_relaxed) < CallbacksToRun)
+            self.callbacks.fetch_add(1, std::memory_order_relaxed);
     }
 
     void Shut() {
@@ -102,6 +108,7 @@ bool SdlAudioDevice::Open(int sampleRate, int channels, PullCallback pull) {
     impl->pulled = 0;
     impl->pulledSeen = 0;
     impl->lastPlayed = 0;
+    impl->callbacks = 0;
     // Rate, format and channels are converted by SDL where the hardware differs; only the buffer may vary.
     impl->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (!impl->device) {
@@ -124,6 +131,10 @@ void SdlAudioDevice::Close() {
 
 bool SdlAudioDevice::IsOpen() const {
     return impl->device != 0;
+}
+
+bool SdlAudioDevice::Running() const {
+    return impl->device != 0 && impl->callbacks.load(std::memory_order_relaxed) >= CallbacksToRun;
 }
 
 int SdlAudioDevice::SampleRate() const {

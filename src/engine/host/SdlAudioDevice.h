@@ -20,6 +20,7 @@ public:
     bool Open(int sampleRate, int channels, PullCallback pull) override;
     void Close() override;
     bool IsOpen() const override;
+    bool Running() const override;
     int SampleRate() const override;
     std::int64_t PlayedFrames() const override;
     double OutputLatency() const override;
