@@ -9,6 +9,9 @@ namespace Quenvar {
 /// Other threads' allocations are not counted.
 std::int64_t AllocationsOnThisThread();
 
+/// Whether C's malloc counts too (not under the sanitizers, which replace it themselves).
+bool MallocIsCounted();
+
 /// How many heap allocations `work` makes on this thread.
 template <class Work>
 std::int64_t AllocationsDuring(Work&& work) {

@@ -22,18 +22,18 @@ std::optional<Mixer::Voice> AudioSource::Live() const {
 
 void AudioSource::Play() {
     if (!clip) return;
-    bool timeWasSet = std::exchange(timeSet, false);
+    bool seeked = std::exchange(seekedSincePlay, false);
     if (auto live = Live()) {
         if (mixer->IsPaused(*live)) {
             mixer->Resume(*live);
             return;
         }
         // Already playing from the time just set; otherwise playing again starts over.
-        if (timeWasSet) return;
+        if (seeked) return;
         mixer->Stop(*live);
     }
     Mixer::Options options;
-    options.time = timeWasSet ? startTime : 0.0;
+    options.time = std::exchange(startTime, std::nullopt).value_or(0.0);
     options.volume = Gain();
     options.pitch = pitch;
     options.loop = loop;
@@ -52,7 +52,8 @@ void AudioSource::UnPause() {
 void AudioSource::Stop() {
     if (auto live = Live()) mixer->Stop(*live);
     voice.reset();
-    timeSet = false;
+    startTime.reset();
+    seekedSincePlay = false;
 }
 
 bool AudioSource::IsPlaying() const {
@@ -81,14 +82,18 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::SetTime(double seconds) {
-    startTime = std::clamp(seconds, 0.0, clip.Length());
-    timeSet = true;
-    if (auto live = Live()) mixer->SetTime(*live, startTime);
+    double time = std::clamp(seconds, 0.0, clip.Length());
+    if (auto live = Live()) {
+        mixer->SetTime(*live, time);
+        seekedSincePlay = true;
+    } else {
+        startTime = time;
+    }
 }
 
 double AudioSource::Time() const {
     if (auto live = Live()) return mixer->Time(*live);
-    return timeSet ? startTime : 0.0;
+    return startTime.value_or(0.0);
 }
 
 void AudioSource::OnEnd(std::function<void()> callback) {

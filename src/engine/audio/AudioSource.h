@@ -62,9 +62,10 @@ private:
     Mixer* mixer;
     AudioClip clip;
     std::optional<Mixer::Voice> voice;
-    /// The time set since the source last played: where a stopped source's next `Play` starts.
-    double startTime = 0;
-    bool timeSet = false;
+    /// A time set while stopped: where the next `Play` starts.
+    std::optional<double> startTime;
+    /// Whether the playing voice was sought since `Play`, which then leaves it playing from there.
+    bool seekedSincePlay = false;
     float pitch = 1;
     float volume = 1;
     bool loop = false;

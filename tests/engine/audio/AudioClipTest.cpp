@@ -108,7 +108,8 @@ TEST(AudioClip, FindsAnMp3BehindJunk) {
     ASSERT_EQ(mp3.substr(0, 3), "ID3");
     // Its tag's size is stored seven bits to a byte.
     std::size_t tag = 10;
-    for (int i = 6; i < 10; ++i) tag += std::size_t(static_cast<unsigned char>(mp3[std::size_t(i)])) << (7 * (9 - i));
+    for (int i = 6; i < 10; ++i)
+        tag += std::size_t(static_cast<unsigned char>(mp3[std::size_t(i)])) << (7 * (9 - i));
     auto clip = AudioClip::FromBytes(std::string(700, '\x55') + mp3.substr(tag), "junk first");
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->Length(), TestTones::Seconds, 0.06);

@@ -48,8 +48,7 @@ TEST_F(AudioSourceTest, PlaysPausesAndStopsAsOnAPhone) {
     EXPECT_FLOAT_EQ(HeardAfter(0), float(paused));
 
     source.Play();  // while playing: starts over
-    EXPECT_FLOAT_EQ(HeardAfter(0), 0.0f);
-    EXPECT_GT(HeardAfter(10), 0.0f);
+    EXPECT_FLOAT_EQ(HeardAfter(9), 9.0f / Rate);
     source.SetTime(0.5);
     source.Play();  // right after setting the time: from that time
     EXPECT_FLOAT_EQ(HeardAfter(0), 0.5f);
@@ -60,7 +59,7 @@ TEST_F(AudioSourceTest, PlaysPausesAndStopsAsOnAPhone) {
     source.UnPause();  // not paused: nothing
     EXPECT_FALSE(source.IsPlaying());
     source.Play();
-    EXPECT_FLOAT_EQ(HeardAfter(0), 0.0f);
+    EXPECT_FLOAT_EQ(HeardAfter(9), 9.0f / Rate);
 }
 
 TEST_F(AudioSourceTest, MutedItStaysSilentWhileItsTimeGoesOn) {
@@ -87,11 +86,20 @@ TEST_F(AudioSourceTest, AtTheEndItStopsAndSaysSo) {
     EXPECT_EQ(source.Time(), 0.0);
     EXPECT_EQ(ends, 1);
 
+    // A time sought while it played is not where the next play starts.
+    source.SetPitch(1);
+    source.Play();
+    source.SetTime(0.99);
+    HeardAfter(Rate / 10);
+    EXPECT_EQ(ends, 2);
+    source.Play();
+    EXPECT_FLOAT_EQ(HeardAfter(9), 9.0f / Rate);
+
     source.SetLoop(true);
     source.Play();
     HeardAfter(Rate);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(AudioSourceTest, ANewClipStopsTheOldOne) {
@@ -101,7 +109,7 @@ TEST_F(AudioSourceTest, ANewClipStopsTheOldOne) {
     source.SetClip(AudioClip::FromSamples(std::vector<float>(100, 0.5f), Rate, 1));
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.Time(), 0.0);
-    EXPECT_EQ(HeardAfter(0), 0.0f);
+    EXPECT_EQ(HeardAfter(9), 0.0f);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/audio/AudioClock.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/TestTones.h"
+#include "engine/audio/VirtualAudioDevice.h"
 #include "support/AllocationCounter.h"
 #include "support/TempDir.h"
 
@@ -267,6 +269,9 @@ TEST(MixerStreaming, TheStreamingThreadFeedsAnMp3VoiceAndKeepsItInStep) {
 
 TEST(MixerAllocations, TheMixAllocatesNothing) {
     ASSERT_EQ(AllocationsDuring([] { delete new int(1); }), 1);  // the counter counts
+    if (MallocIsCounted()) {
+        ASSERT_EQ(AllocationsDuring([] { std::free(std::malloc(8)); }), 1);
+    }
 
     auto mp3 = *AudioClip::FromFile(TestTones::Get().Mp3());
     auto ogg = *AudioClip::FromFile(TestTones::Get().Ogg());
@@ -300,6 +305,30 @@ TEST(MixerAllocations, TheMixAllocatesNothing) {
         EXPECT_EQ(allocations, 0) << (decoding == Mixer::Decoding::OnThread ? "streaming" : "on the caller");
         EXPECT_GT(mixer.Time(song), 0);
     }
+}
+
+TEST(MixerAllocations, AFrameOfTheHeadlessHostAllocatesNothingWhileSoundsPlayOn) {
+    auto mp3 = *AudioClip::FromFile(TestTones::Get().Mp3());
+    auto ogg = *AudioClip::FromFile(TestTones::Get().Ogg());
+    Mixer mixer(Rate, Mixer::Decoding::OnCaller);
+    VirtualAudioDevice device;
+    device.Open(Rate, Mixer::Channels, [&](float* out, int frames) { mixer.Pull(out, frames); });
+    AudioClock clock;
+    Mixer::Options looping;
+    looping.loop = true;
+    mixer.Play(mp3, looping);
+    mixer.Play(ogg, looping);
+    auto frame = [&] {
+        device.Advance(1.0 / 60);
+        clock.Advance(1.0 / 60, device.Reading());
+        mixer.SetCommandFrame(clock.MixFrameAt(clock.Now()));
+        mixer.Update();
+    };
+    for (int i = 0; i < 60; ++i) frame();
+    // Decoding included, and the loops' wraps: five seconds of frames.
+    std::int64_t allocations = 0;
+    for (int i = 0; i < 300; ++i) allocations += AllocationsDuring(frame);
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
