@@ -15,6 +15,10 @@ namespace Quenvar {
 /// Engine time is the time at which a frame is presented: a sound started in a frame of time T is mixed
 /// at `MixFrameAt(T)`, which leaves the speaker one output buffer after the frame was made, as the frame's
 /// picture does. So music started in a frame is heard in step with that frame's time.
+///
+/// A frame, on the host: `delta = clock.Advance(systemElapsed, device.Reading())`, then
+/// `mixer.SetCommandFrame(clock.MixFrameAt(clock.Now()))`, then the game's update with `delta`, then
+/// `mixer.Update()`. The headless host first advances its virtual device by the frame's time.
 class AudioClock {
 public:
     /// Beyond this the engine's time jumps to the device's. Below it the clock slews, which keeps frame

@@ -291,8 +291,8 @@ int Mixer::SampleRate() const {
 }
 
 std::optional<Mixer::Voice> Mixer::Play(const AudioClip& clip, const Options& options) {
-    if (!clip) {
-        Log::Warning("Cannot play: there is no clip");
+    if (!clip || clip.Frames() <= 0) {
+        Log::Warning("Cannot play: there is no clip, or it holds no sound");
         return std::nullopt;
     }
     auto free = std::find_if(impl->records.begin(), impl->records.end(), [](auto& r) { return !r.claimed; });

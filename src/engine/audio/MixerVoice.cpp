@@ -10,8 +10,8 @@
 namespace Quenvar {
 namespace {
 
-// A quarter of a second at 48 kHz both ways: the decoding side keeps half of it filled, so that a seek
-// always finds room for its new start while the old sound is still in the ring.
+// A third of a second at 48 kHz: the decoding side keeps half of it filled, so that a seek always finds
+// room for its new start while the old sound is still in the ring.
 constexpr std::int64_t RingFrames = 1 << 14;
 constexpr std::int64_t RingMask = RingFrames - 1;
 constexpr std::int64_t FillTarget = RingFrames / 2;
@@ -92,7 +92,7 @@ void MixerVoice::Fill(const Request& request) {
                                      FillTarget - (fillIndex - std::max(consumed, segmentStart)));
         if (room <= 0) return;
         if (fillPosition >= frames) {
-            looping = loop.load(std::memory_order_relaxed);
+            looping = loop.load(std::memory_order_relaxed) && frames > 0;
             if (!markers.Push({looping ? Marker::Wrap : Marker::End, fillEpoch, fillIndex, 0})) return;
             if (!looping) {
                 fillEnded = true;
