@@ -42,6 +42,9 @@ AudioSystem::AudioSystem(Host& host) {
         standIn->Open(SampleRate, Channels, pull);
         virtualDevice = standIn.get();
     }
+    // A device that plays by virtual time has played nothing yet: the clock can stand on it at once, so
+    // the mix frame of engine time 0 is known before the first frame.
+    if (device && virtualDevice == device) clock.Advance(0, device->Reading());
     Instance() = this;
 }
 
