@@ -208,5 +208,33 @@ TEST_F(AssetsUpdating, AFileThatCannotBeFetchedFailsTheUpdate) {
     EXPECT_FALSE(fs::exists(Root() / "levels/7"));
 }
 
+TEST_F(AssetsUpdating, QueuedDownloadsLeaveTheirQueuesWhenTheyEnd) {
+    server.Set("/cover.png", {.body = "png"});
+    server.Set("/levels/7", {.body = "zip"});
+    updater->Init("", Root());
+    auto request = [&](std::string path) {
+        auto made = updater->Manager().BuildRequest(server.Url("/" + path), Root() / path, "");
+        made->DownloadName = path;
+        made->Size = 3;
+        return made;
+    };
+    int covers = 0;
+    updater->avatarDownloadCompleteCallback["cover.png"] = [&] { ++covers; };
+    updater->avatarDownloadQueue.push_back(request("cover.png"));
+    updater->DownloadMultipleAvatars();
+    updater->AddSingleDownload(request("levels/7"));
+    // Dropping the single download's callbacks, as the back key does, must not leave it listed for ever.
+    updater->RemoveAllSingleDownloadCallback();
+    EXPECT_TRUE(updater->HasProcessDownlading());
+    EXPECT_TRUE(updater->avatarQueueDownloading);
+
+    ASSERT_TRUE(
+        FramesUntil([&] { return !updater->HasProcessDownlading() && !updater->avatarQueueDownloading; }));
+    EXPECT_EQ(covers, 1);
+    EXPECT_TRUE(updater->avatarDownloadCompleteCallback.empty());
+    EXPECT_EQ(Files::Read(Root() / "cover.png"), "png");
+    EXPECT_EQ(Files::Read(Root() / "levels/7"), "zip");
+}
+
 }  // namespace
 }  // namespace Quenvar::Music
