@@ -33,12 +33,12 @@ TEST_F(Places, PathsThatLeaveTheirFolderAreRefused) {
 }
 
 TEST_F(Places, TheReleaseDescriptionNeedsItsHostSet) {
-    std::string previous = Settings::Current().Get("RELEASE_URL");
-    Settings::Current().Set("RELEASE_URL", "");
+    std::string previous = Settings::Current().Get("ASSETS_URL");
+    Settings::Current().Set("ASSETS_URL", "");
     EXPECT_EQ(ProjectSystem::RemoteUrl(), "");
-    Settings::Current().Set("RELEASE_URL", "https://releases.test/");
+    Settings::Current().Set("ASSETS_URL", "https://releases.test/");
     EXPECT_EQ(ProjectSystem::RemoteUrl(), "https://releases.test/release/android/1.0.0/version.json");
-    Settings::Current().Set("RELEASE_URL", previous);
+    Settings::Current().Set("ASSETS_URL", previous);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/services/PubMethodFiles.h"
 #include "data/StoragePaths.h"
+#include "data/server/AssetPlaces.h"
 #include "engine/host/Settings.h"
 #include "engine/io/Files.h"
 
@@ -37,8 +38,8 @@ std::string StreamingAssetsDir() {
 }
 
 std::string RemoteUrl() {
-    return Settings::Current().Address(
-        "RELEASE_URL", "release/android/" + std::string(ApplicationVersion) + "/version.json");
+    // One setting names the release host for the whole game; the updater reads it the same way.
+    return AssetPlaces::ReleaseUrl();
 }
 
 std::optional<std::string> GetAssetBundlePath(std::string_view filePath, bool isStreamingAsset) {

@@ -15,8 +15,6 @@ inline constexpr std::string_view youtubesPrefix = "youtubes";
 inline constexpr std::string_view levelsPrefix = "levels/";
 inline constexpr std::string_view imagesSongPrefix = "images/songs/";
 inline constexpr std::string_view imagesAlbumPrefix = "images/albums/";
-/// The game's version, as the release host files its descriptions.
-inline constexpr std::string_view ApplicationVersion = "1.0.0";
 
 /// The storage folder, without a trailing separator: save files, generated levels and downloads.
 std::string StorageDir();
