@@ -5,14 +5,19 @@
 #include "core/services/AsyncDispatcher.h"
 #include "core/services/LevelMgr.h"
 #include "core/services/ObjectPools.h"
+#include "core/services/ProjectSystem.h"
 #include "core/services/TimerHelper.h"
 #include "data/StaticData.h"
 #include "data/records/UserData.h"
 #include "data/records/UserLibraryData.h"
+#include "data/server/AssetsChecker.h"
+#include "data/server/AssetsUpdater.h"
+#include "data/tables/LocalDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
 #include "engine/host/Settings.h"
+#include "engine/io/Package.h"
 #include "engine/net/TcpProbe.h"
 
 namespace Quenvar::Music {
@@ -103,9 +108,13 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     instance = go->Get<QGameInstance>();
     levelMgr = go->Add<LevelMgr>();
     AsyncDispatcher::CreateInstance(*go);
+    updater = go->Add<AssetsUpdater>();
+    updater->OnStateChange.push_back(
+        Guard(updater, [this](UpdateState oldState) { AssetsUpdaterStateChange(oldState); }));
     timerMgr = std::make_unique<GameTimeMgr>();
     objectPools = std::make_unique<ObjectPools>();
     InitQGameUI();
+    updater->Init(ProjectSystem::RemoteUrl(), ProjectSystem::AssetRoot());
     ContinueInit();
 }
 
@@ -120,7 +129,43 @@ void QGameCore::InitQGameUI() {
 void QGameCore::ContinueInit() {
     SubSysMgr::Hooks hooks;
     hooks.saveRecords = SaveLoadedRecords;
+    hooks.dropDownloadCallbacks = [this] {
+        if (!updater) return;
+        updater->RemoveDownloadAvatarCallback();
+        updater->RemoveAllSingleDownloadCallback();
+    };
     subSysMgr = std::make_unique<SubSysMgr>(eventMgr, uiParent, std::move(hooks));
+}
+
+void QGameCore::StartCheckUpdate() {
+    CheckVersion();
+}
+
+void QGameCore::CheckVersion() {
+    if (updater) updater->CheckVersion(AssetsChecker::CheckNeedDownload());
+}
+
+void QGameCore::AssetsUpdaterStateChange(UpdateState oldState) {
+    switch (updater->State()) {
+        case UpdateState::StateFinished:
+            if (oldState != UpdateState::StateFinished) StartLoadConfig();
+            break;
+        default: break;
+    }
+}
+
+void QGameCore::StartLoadConfig() {
+    auto& tables = Data::LocalDataManager::GetInstance();
+    // Each table is a package of its own, the downloaded copy first.
+    tables.SetTextSource([](std::string_view tableName) -> std::optional<std::string> {
+        std::string path = fmt::format("{}/{}", ProjectSystem::configsPrefix, tableName);
+        auto file = ProjectSystem::FindAssetBundlePath(path);
+        if (!file) return std::nullopt;
+        auto package = Package::Open(*file);
+        if (!package) return std::nullopt;
+        return package->Load(tableName, AssetKind::Text);
+    });
+    tables.StartLoadConfig();
 }
 
 void QGameCore::UpdateGame() {

@@ -10,24 +10,19 @@
 #include "core/app/SubSysMgr.h"
 #include "core/services/GameEventMgr.h"
 #include "data/records/YoutubeSongData.h"
+#include "data/server/UpdateState.h"
+#include "data/server/YoutubeServerSelected.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Quenvar::Music {
 
+class AssetsUpdater;
 class GameTimeMgr;
 class LevelMgr;
 class ObjectPools;
 class QGameInstance;
-
-/// The catalogue's configuration record: which server songs go in which list of the video tab.
-struct YoutubeServerSelected {
-    std::vector<std::string> hotsong;
-    std::vector<std::string> youtube;
-    std::vector<std::string> news;
-    std::vector<std::string> hard;
-};
 
 /// The program's spine: made once, it creates and owns every manager for the life of the game, runs the
 /// per-frame dispatch into the current screen, and reacts to pause and quit.
@@ -47,6 +42,14 @@ public:
     void InitQGameUI();
     void ContinueInit();
 
+    /// Asks whether a first download is needed and starts the asset version check.
+    void StartCheckUpdate();
+    void CheckVersion();
+    /// Follows the asset updater: tips while it checks, the design tables once it is done, a retry
+    /// when it fails.
+    void AssetsUpdaterStateChange(UpdateState oldState);
+    void StartLoadConfig();
+
     void UpdateGame();
     void FixedUpdateGame();
     void LateUpdateGame();
@@ -62,6 +65,7 @@ public:
 
     GameEventMgr& GetEventMgr() { return eventMgr; }
     Ref<LevelMgr> GetLevelMgr() const { return levelMgr; }
+    Ref<AssetsUpdater> GetUpdater() const { return updater; }
     Ref<SceneObject> GetUIParentGO() const { return uiParent; }
     ObjectPools& GetObjectPools() { return *objectPools; }
     GameTimeMgr& GetGameTimerMgr() { return *timerMgr; }
@@ -90,7 +94,7 @@ public:
 
     /// The catalogue of video songs from the content server, filled by the video tab.
     std::vector<Data::YoutubeSongData>& YoutubeSongsCore() { return lstYoutube; }
-    YoutubeServerSelected& YoutubeSelectedClient() { return youtubeConfigClient; }
+    Data::YoutubeServerSelected& YoutubeSelectedClient() { return youtubeConfigClient; }
 
     /// Set while a wrong tap is being shown, so that a second one shows nothing meanwhile.
     bool HasTapError = false;
@@ -112,12 +116,13 @@ private:
     GameEventMgr eventMgr;
     std::unique_ptr<SubSysMgr> subSysMgr;
     Ref<LevelMgr> levelMgr;
+    Ref<AssetsUpdater> updater;
     Ref<SceneObject> uiParent;
     std::unique_ptr<GameTimeMgr> timerMgr;
     std::unique_ptr<ObjectPools> objectPools;
     MemoryType memoryType = MemoryType::WeakMem;
     std::vector<Data::YoutubeSongData> lstYoutube;
-    YoutubeServerSelected youtubeConfigClient;
+    Data::YoutubeServerSelected youtubeConfigClient;
     Ref<QGameInstance> instance;
 };
 
