@@ -5,8 +5,23 @@
 
 #include "engine/Engine.h"
 #include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
 
 namespace Quenvar {
+
+/// Draws nothing, but keeps what the last frame would have drawn, for tests that look at draw lists.
+class ListRenderer : public Renderer {
+public:
+    std::size_t lastTriangles = 0;
+
+    ListRenderer() { frame.SetBounds(720, 1280); }
+    int Width() const override { return 720; }
+    int Height() const override { return 1280; }
+    void Clear(Color) override {}
+    void Draw(DrawList& list) override { lastTriangles = list.TriangleCount(); }
+    Image ReadPixels() override { return {}; }
+    int LastBatchCount() const override { return 0; }
+};
 
 /// A host with nothing behind it: no window, no sound, a clock that the test moves. For engine tests that
 /// need frames but no drawing.
@@ -25,8 +40,9 @@ public:
     void WaitForEvent(double) override {}
     double SystemSeconds() const override { return seconds; }
     AudioDevice* Audio() override { return nullptr; }
-    Renderer& Graphics() override { throw std::logic_error("a fake host draws nothing"); }
-    void Present() override {}
+    ListRenderer renderer;
+    Renderer& Graphics() override { return renderer; }
+    void Present() override { renderer.DrawFrame(); }
     bool IsHeadless() const override { return true; }
     void SetTargetFrameRate(int) override {}
     void SetVsync(int) override {}

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/Shared.h"
@@ -128,8 +129,13 @@ const TextAtlas::Entry* TextAtlas::Get(const Font& face, int pixelSize, std::str
     return at->second.empty ? nullptr : &at->second.entry;
 }
 
-void TextAtlas::Draw(DrawList& list, const TextLayout& layout, const Transform2D& toPixels, Color color) {
+void TextAtlas::Draw(DrawList& list, const TextLayout& layout, const Transform2D& place, Color color) {
     if (color.a <= 0) return;
+    // Unscaled text lands on whole pixels, so that it is drawn exactly as it was rasterised.
+    Transform2D toPixels = place;
+    bool unscaled = std::abs(place.a - 1) < 1e-3f && std::abs(place.d - 1) < 1e-3f &&
+                    std::abs(place.b) < 1e-3f && std::abs(place.c) < 1e-3f;
+    if (unscaled) toPixels = Transform2D::Translation({std::round(place.tx), std::round(place.ty)});
     for (const TextLayout::Piece& piece : layout.pieces) {
         if (piece.end == piece.begin) continue;
         const Entry* entry = Get(*piece.face, layout.pixelSize, layout.PieceText(piece));
