@@ -8,6 +8,7 @@
 #include "engine/Shared.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/scene/ComponentLoop.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -107,6 +108,8 @@ void Engine::Start(Host& host) {
     state = {};
     state.host = &host;
     state.lastSystemSeconds = host.SystemSeconds();
+    // Replies arrive before the updates, so a screen sees them in the frame they came.
+    AddSystem(Stage::BeforeUpdate, [] { Http::Current().Poll(); });
 }
 
 bool Engine::IsRunning() {

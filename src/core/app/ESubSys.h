@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Quenvar::Music {
 
 /// Identifies a screen.
@@ -12,5 +14,8 @@ enum class ESubSys {
     SPALSH_SYS = 11,
     NONESYS = 255,
 };
+
+/// The member's name, as in "MAINMENU_SYS".
+std::string_view ToString(ESubSys subSys);
 
 }  // namespace Quenvar::Music

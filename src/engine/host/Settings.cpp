@@ -88,6 +88,9 @@ fs::path Settings::MusicDir() const {
 }
 
 fs::path Settings::AssetsDir() const {
+    // Tests point this at content of their own.
+    std::string chosen = Get("ASSETS_DIR");
+    if (!chosen.empty()) return Tidy(chosen);
     fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     fs::path installed = prefix / "share" / FolderName / "assets";
     return fs::is_directory(installed) ? installed : prefix / "assets";

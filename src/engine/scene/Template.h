@@ -44,8 +44,14 @@ public:
 };
 
 /// Templates are XML object trees under Resources/, named by path without ".xml" ("Prefabs/CommonSys/
-/// WaitingConnect"). Each element under an <Object> that is not an <Object> names a component, made by the
-/// factory registered for its tag.
+/// WaitingConnect"). The root is an <Object>; inside an <Object>:
+///   <Object name position="x,y" z scale="x,y" rotation active>  a child object
+///   <Include path name position scale active/>                   a copy of another template as a child
+///   <Repeat count from index="i">                                its contents `count` times, `{i}` replaced
+///   any other element                                             a component, made by the factory of its
+///   tag
+/// A component element's `style="name"` takes the named style's attributes from Resources/Theme.xml first;
+/// colours may name the theme's colours ("gold", or "gold/0.5" for half alpha).
 namespace Templates {
 
 /// Makes the component that `node` describes on `object`.
@@ -58,6 +64,8 @@ void Register(std::string tag, Factory factory);
 Ref<SceneObject> Instantiate(std::string_view path, Ref<SceneObject> parent = {});
 /// Whether a template of this path exists.
 bool Exists(std::string_view path);
+/// Drops the parsed files and the theme, so that the next use reads them again.
+void Forget();
 
 }  // namespace Templates
 }  // namespace Quenvar

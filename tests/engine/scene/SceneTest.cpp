@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Schedule.h"
+#include "support/Allocations.h"
 #include "support/FakeHost.h"
 
 namespace Quenvar {
@@ -157,6 +158,21 @@ TEST_F(SceneCore, ScheduledCallsRunOnTimeAndARepeatCanCancelItself) {
     EXPECT_EQ(once, 1);
     EXPECT_EQ(repeats, 3);
     EXPECT_FALSE(Schedule::IsPending(id));
+}
+
+TEST_F(SceneCore, AnIdleFrameAllocatesNothing) {
+    struct Idle : Component {
+        Idle() { WantUpdates(UpdatePhase | LateUpdatePhase | FixedUpdatePhase); }
+    };
+    for (int i = 0; i < 100; ++i) SceneObject::Create("Idle")->Add<Idle>();
+    auto owner = SceneObject::Create("Owner");
+    Schedule::After(owner, 100, [] {});
+    static int counted = 0;
+    Routines::Start(owner, Count(&counted, 1000000));
+    RunFor(0.1);
+    AllocationCounter counter;
+    RunFor(0.5);
+    EXPECT_EQ(counter.Count(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "core/app/SubSysMgr.h"
+
+namespace Quenvar::Music {
+
+/// The boot, menu, play and result screens and the common bars join the manager here, in that order
+/// (bars first, as they are entered at once), as each is built: each registration is one line and one
+/// include of the screen's header.
+void RegisterScreens(SubSysMgr&) {}
+
+}  // namespace Quenvar::Music

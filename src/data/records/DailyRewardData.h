@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quenvar::Music::Data {
+
+/// The daily-reward streak.
+struct DailyRewardData {
+    /// When the last daily reward was taken, in Unix milliseconds.
+    std::int64_t lastGetRewardTime = 0;
+    /// Days taken in the current streak, 1 to 7.
+    std::int32_t dailyContinueCount = 0;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(lastGetRewardTime, dailyContinueCount);
+    }
+
+    bool operator==(const DailyRewardData&) const = default;
+};
+
+}  // namespace Quenvar::Music::Data

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quenvar::Music::Data {
+
+/// Today's levels made from songs.
+struct UploadData {
+    std::int64_t lastUploadTime = 0;
+    std::int32_t uploadCount = 0;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(lastUploadTime, uploadCount);
+    }
+
+    bool operator==(const UploadData&) const = default;
+};
+
+}  // namespace Quenvar::Music::Data

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "data/records/LibrarySongData.h"
+#include "data/records/LibrarySongDatalist.h"
+
+namespace Quenvar::Music::Data {
+
+/// The device songs that became levels, kept in "libraryData.dat" in the storage folder.
+struct UserLibraryData {
+    /// The player's id when the record was made.
+    std::string playerID;
+    LibrarySongDatalist songList;
+
+    static std::filesystem::path FilePath();
+
+    /// The stored library, or a new empty one (not yet saved) for the loaded player when there is no
+    /// file or it is empty. A file that exists but cannot be read gives nothing and stays as it is.
+    static std::optional<UserLibraryData> LoadUserLibraryData();
+    static UserLibraryData CreateNewUserLibraryData();
+    static bool SaveUserLibraryData(const UserLibraryData& data);
+
+    /// Changes (0), deletes (-1) or adds (any other action) the song of `data.ID`, and saves when the
+    /// list changed. Returns whether it changed; a failed save is told to `DataHooks::saveFailed`.
+    bool HandleLibrarySongData(const LibrarySongData& data, int action);
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(playerID, songList);
+    }
+
+    bool operator==(const UserLibraryData&) const = default;
+};
+
+}  // namespace Quenvar::Music::Data

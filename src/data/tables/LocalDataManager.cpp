@@ -1,0 +1,151 @@
+#include "data/tables/LocalDataManager.h"
+
+#include <array>
+
+#include "data/tables/AdsRewardConfigDataMap.h"
+#include "data/tables/DailyRewardConfigDataMap.h"
+#include "data/tables/GameAlbumsConfigDataMap.h"
+#include "data/tables/GameSongsConfigDataMap.h"
+#include "data/tables/LevelConfigDataMap.h"
+#include "data/tables/LocalisitionConfigDataMap.h"
+#include "data/tables/PlayGiftConfigDataMap.h"
+#include "data/tables/PlayRewardConfigDataMap.h"
+#include "data/tables/PurchaseLevelConfigDataMap.h"
+#include "data/tables/ShopConfigDataMap.h"
+#include "data/tables/SpinBonusConfigDataMap.h"
+#include "data/tables/TableError.h"
+#include "engine/Log.h"
+#include "engine/Shared.h"
+
+namespace Quenvar::Music::Data {
+namespace {
+
+struct TableKind {
+    std::string_view fileName;
+    std::type_index type;
+    std::unique_ptr<LocalDataMapBase> (*make)();
+};
+
+template <class T>
+TableKind Kind(std::string_view fileName) {
+    return {fileName, typeid(T), []() -> std::unique_ptr<LocalDataMapBase> { return std::make_unique<T>(); }};
+}
+
+const std::array<TableKind, 11>& Kinds() {
+    static const std::array<TableKind, 11> kinds{
+        Kind<LevelConfigDataMap>("levelconfig"),
+        Kind<PlayRewardConfigDataMap>("playrewardconfig"),
+        Kind<PlayGiftConfigDataMap>("playgiftconfig"),
+        Kind<ShopConfigDataMap>("shopconfig"),
+        Kind<AdsRewardConfigDataMap>("adsrewardconfig"),
+        Kind<DailyRewardConfigDataMap>("dailyrewardconfig"),
+        Kind<GameAlbumsConfigDataMap>("gamealbumconfig"),
+        Kind<GameSongsConfigDataMap>("gamesongconfig"),
+        Kind<PurchaseLevelConfigDataMap>("purchaselevelconfig"),
+        Kind<LocalisitionConfigDataMap>("localisitionconfig"),
+        Kind<SpinBonusConfigDataMap>("spinbonusconfig"),
+    };
+    return kinds;
+}
+
+/// The lines of a table's text: one line end at the very end is dropped, every other line feed
+/// separates two lines, so a second line end at the end makes an empty row.
+std::vector<std::string_view> Lines(std::string_view text) {
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    std::vector<std::string_view> lines;
+    while (true) {
+        std::size_t at = text.find('\n');
+        lines.push_back(text.substr(0, at));
+        if (at == text.npos) return lines;
+        text.remove_prefix(at + 1);
+    }
+}
+
+}  // namespace
+
+LocalDataManager& LocalDataManager::GetInstance() {
+    return Shared<LocalDataManager>();
+}
+
+std::span<const std::string_view> LocalDataManager::FileNames() {
+    static const auto names = [] {
+        std::array<std::string_view, 11> names;
+        for (std::size_t i = 0; i < names.size(); ++i) names[i] = Kinds()[i].fileName;
+        return names;
+    }();
+    return names;
+}
+
+void LocalDataManager::SetTextSource(TextSource source) {
+    textSource = std::move(source);
+}
+
+void LocalDataManager::StartLoadConfig() {
+    if (startLoad) return;
+    startLoad = true;
+    configLoadedCount = int(Kinds().size());
+}
+
+void LocalDataManager::Step() {
+    if (!startLoad || nextTable >= Kinds().size()) return;
+    std::string_view name = Kinds()[nextTable++].fileName;
+    std::optional<std::string> text = textSource ? textSource(name) : std::nullopt;
+    if (!text) {
+        // A missing package still reports, so that the boot screen does not wait for it for ever.
+        Fail(name, 0, "its package holds no text of that name");
+        --configLoadedCount;
+        return;
+    }
+    OnTextFileLoaded(name, *text);
+}
+
+int LocalDataManager::ConfigLoadedCount() {
+    return GetInstance().configLoadedCount;
+}
+
+float LocalDataManager::ConfigLoadedCountPercent() {
+    int tables = int(Kinds().size());
+    return tables == 0 ? 0.0f : float(ConfigLoadedCount() / tables);
+}
+
+void LocalDataManager::OnTextFileLoaded(std::string_view fileName, std::optional<std::string_view> text) {
+    struct Report {
+        int& count;
+        ~Report() {
+            if (count > 0) --count;
+        }
+    } report{configLoadedCount};
+
+    if (!text || text->empty()) {
+        Fail(fileName, 0, "the text is empty");
+        return;
+    }
+    const TableKind* kind = nullptr;
+    for (const TableKind& candidate : Kinds()) {
+        if (candidate.fileName == fileName) kind = &candidate;
+    }
+    if (!kind) return;
+
+    std::unique_ptr<LocalDataMapBase> table = kind->make();
+    std::vector<std::string_view> lines = Lines(*text);
+    try {
+        table->SetMap(lines);
+    } catch (const TableError& error) {
+        return Fail(fileName, error.line, error.what());
+    } catch (const std::exception& error) {
+        return Fail(fileName, 0, error.what());
+    }
+    mapDataDic[kind->type] = std::move(table);
+}
+
+const LocalDataMapBase* LocalDataManager::Find(std::type_index type) const {
+    auto found = mapDataDic.find(type);
+    return found == mapDataDic.end() ? nullptr : found->second.get();
+}
+
+void LocalDataManager::Fail(std::string_view table, int line, std::string message) {
+    Log::Error("{} load error: {}", table, message);
+    failures.push_back({std::string(table), line, std::move(message)});
+}
+
+}  // namespace Quenvar::Music::Data

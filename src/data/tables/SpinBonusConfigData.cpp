@@ -1,0 +1,17 @@
+#include "data/tables/SpinBonusConfigData.h"
+
+#include "data/tables/TableText.h"
+
+namespace Quenvar::Music::Data {
+
+using TableText::Cell;
+
+void SpinBonusConfigData::InitWithStr(std::string_view strData, char splitChar) {
+    auto cells = TableText::SplitCells(strData, splitChar);
+    id = GetInt(Cell(cells, 0));
+    rewardType = TableText::ParseEnum(Cell(cells, 1), RewardTypeNames, "RewardType");
+    rewardValue = GetInt(Cell(cells, 2));
+    rewardRate = GetInt(Cell(cells, 3));
+}
+
+}  // namespace Quenvar::Music::Data
