@@ -4,6 +4,10 @@
 
 namespace Quenvar {
 
+void ContentSizeFitter::Awake() {
+    RectTransform::Of(Object());
+}
+
 void ContentSizeFitter::SetHorizontalFit(Fit value) {
     if (fit[0] == value) return;
     fit[0] = value;

@@ -21,6 +21,7 @@ public:
     bool ControlsChildren() const override { return false; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

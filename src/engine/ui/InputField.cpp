@@ -61,15 +61,11 @@ InputField::InputField() {
     caretBlink.field = this;
 }
 
-void InputField::Awake() {
-    Selectable::Awake();
-}
-
 void InputField::Start() {
-    if (!textComponent)
-        if (auto found = Object().Find("Text")) textComponent = found->Get<Label>();
-    if (!placeholder)
-        if (auto found = Object().Find("Placeholder")) placeholder = found->Get<Graphic>();
+    if (!textComponent && !textName.empty())
+        if (auto found = Object().Find(textName)) textComponent = found->Get<Label>();
+    if (!placeholder && !placeholderName.empty())
+        if (auto found = Object().Find(placeholderName)) placeholder = found->Get<Graphic>();
     if (auto label = textComponent; label && !caretImage) {
         auto caretObject = SceneObject::Create("Caret", label->ObjectRef());
         RectTransform& rect = RectTransform::Of(*caretObject);
@@ -136,6 +132,11 @@ void InputField::SetTextComponent(Ref<Label> label) {
 void InputField::SetPlaceholder(Ref<Graphic> graphic) {
     placeholder = graphic;
     ShowText();
+}
+
+void InputField::SetPartNames(std::string newTextName, std::string newPlaceholderName) {
+    textName = std::move(newTextName);
+    placeholderName = std::move(newPlaceholderName);
 }
 
 void InputField::SetCharacterLimit(int value) {

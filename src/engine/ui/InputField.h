@@ -37,6 +37,8 @@ public:
     void SetTextComponent(Ref<Label> label);
     Ref<Graphic> Placeholder() const { return placeholder; }
     void SetPlaceholder(Ref<Graphic> graphic);
+    /// Names of the text and placeholder objects below the field, found when it starts unless set.
+    void SetPartNames(std::string textName, std::string placeholderName);
     /// The most characters it holds; 0 for no limit.
     int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int value);
@@ -70,7 +72,6 @@ public:
     void OnUpdateSelected() override;
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDisable() override;
 
@@ -97,6 +98,8 @@ private:
     int characterLimit = 0;
     LineType lineType = LineType::SingleLine;
     bool focused = false;
+    std::string textName = "Text";
+    std::string placeholderName = "Placeholder";
     float blink = 0;
     CaretBlink caretBlink;
 };

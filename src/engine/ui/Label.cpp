@@ -11,6 +11,28 @@
 
 namespace Quenvar {
 
+namespace {
+
+Label::Localiser& CurrentLocaliser() {
+    static Label::Localiser localiser;
+    return localiser;
+}
+
+}  // namespace
+
+Label::Label() {
+    SetRaycastTarget(false);
+}
+
+void Label::SetLocaliser(Localiser localiser) {
+    CurrentLocaliser() = std::move(localiser);
+}
+
+void Label::SetKey(std::string_view value) {
+    key = value;
+    if (!key.empty() && CurrentLocaliser()) SetText(CurrentLocaliser()(key));
+}
+
 void Label::Changed() {
     LayoutChanged();
 }

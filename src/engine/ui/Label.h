@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,19 @@ class Font;
 /// (best fit, between a smallest and a largest size), and tells the layout its preferred size.
 class Label : public Graphic {
 public:
+    /// Turns a text key into the text of the current language; the game installs it.
+    using Localiser = std::function<std::string(std::string_view key)>;
+    static void SetLocaliser(Localiser localiser);
+
+    /// Labels take no pointers unless asked: text never blocks what lies under it.
+    Label();
+
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
+    /// The text key this label shows, as a template names it; setting one shows its text at once when a
+    /// localiser is installed.
+    const std::string& Key() const { return key; }
+    void SetKey(std::string_view value);
     /// Null for the game's face.
     const Font* GetFont() const { return font; }
     void SetFont(const Font* value);
@@ -60,6 +72,7 @@ private:
     void Changed();
 
     std::string text;
+    std::string key;
     const Font* font = nullptr;
     float fontSize = 28;
     Alignment alignment = Alignment::UpperLeft;

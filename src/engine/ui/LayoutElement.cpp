@@ -4,6 +4,10 @@
 
 namespace Quenvar {
 
+void LayoutElement::Awake() {
+    RectTransform::Of(Object());
+}
+
 void LayoutElement::Set(float& field, float value) {
     if (field == value) return;
     field = value;

@@ -31,6 +31,7 @@ public:
     int LayoutPriority() const override { return priority; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

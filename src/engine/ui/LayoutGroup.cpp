@@ -8,6 +8,10 @@
 
 namespace Quenvar {
 
+void LayoutGroup::Awake() {
+    RectTransform::Of(Object());
+}
+
 LayoutGroup::LayoutGroup() = default;
 
 RectTransform& LayoutGroup::Own() const {

@@ -39,6 +39,7 @@ public:
     void CheckForChanges();
 
 protected:
+    void Awake() override;
     static int Index(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? 0 : 1; }
 
     void OnEnable() override;

@@ -7,6 +7,10 @@
 #include "engine/ui/CanvasGroup.h"
 
 namespace Quenvar {
+
+void Selectable::Awake() {
+    RectTransform::Of(Object());
+}
 namespace {
 
 Color Towards(Color from, Color to, float step) {
@@ -17,10 +21,6 @@ Color Towards(Color from, Color to, float step) {
 }  // namespace
 
 Selectable::Selectable() = default;
-
-void Selectable::Awake() {
-    if (!targetSet) targetGraphic = Get<Graphic>();
-}
 
 void Selectable::OnEnable() {
     RefreshState();
@@ -47,11 +47,11 @@ bool Selectable::IsInteractable() const {
 }
 
 Ref<Graphic> Selectable::TargetGraphic() const {
-    return targetGraphic;
+    return targetSet ? targetGraphic : Get<Graphic>();
 }
 
 void Selectable::SetTargetGraphic(Ref<Graphic> graphic) {
-    if (auto old = targetGraphic) old->SetStateTint(Color::White());
+    if (auto old = TargetGraphic()) old->SetStateTint(Color::White());
     targetGraphic = graphic;
     targetSet = true;
     Apply(true);
@@ -121,7 +121,7 @@ void Selectable::Apply(bool instantly) {
 bool Selectable::Tick(float delta) {
     float step = tints.fadeDuration > 0 ? delta / tints.fadeDuration : 1;
     tintNow = Towards(tintNow, TargetTint(), step);
-    if (auto graphic = targetGraphic) graphic->SetStateTint(tintNow);
+    if (auto graphic = TargetGraphic()) graphic->SetStateTint(tintNow);
 
     float depth = state == State::Pressed && sink > 0 ? 1.0f : 0.0f;
     depthNow = depthNow < depth ? std::min(depth, depthNow + step) : std::max(depth, depthNow - step);

@@ -36,7 +36,8 @@ public:
     /// Interactable, live, and allowed by every canvas group above.
     bool IsInteractable() const;
 
-    /// The graphic that is tinted; the graphic on the same object unless set.
+    /// The graphic that is tinted; the graphic on the same object unless set (looked up each time, so a
+    /// template may add it after the control).
     Ref<Graphic> TargetGraphic() const;
     void SetTargetGraphic(Ref<Graphic> graphic);
     const Tints& GetTints() const { return tints; }

@@ -10,6 +10,19 @@ namespace Quenvar {
 
 Slider::Slider() = default;
 
+void Slider::SetPartNames(std::string newFillName, std::string newHandleName) {
+    fillName = std::move(newFillName);
+    handleName = std::move(newHandleName);
+}
+
+void Slider::Start() {
+    if (!fillRect && !fillName.empty())
+        if (auto found = Object().Find(fillName)) fillRect = &RectTransform::Of(*found);
+    if (!handleRect && !handleName.empty())
+        if (auto found = Object().Find(handleName)) handleRect = &RectTransform::Of(*found);
+    UpdateVisuals();
+}
+
 void Slider::OnEnable() {
     Selectable::OnEnable();
     UpdateVisuals();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -39,6 +41,8 @@ public:
     void SetFillRect(Ref<RectTransform> rect);
     Ref<RectTransform> HandleRect() const { return handleRect; }
     void SetHandleRect(Ref<RectTransform> rect);
+    /// Names of the fill and handle objects below the slider, found when it starts unless set directly.
+    void SetPartNames(std::string fillName, std::string handleName);
 
     void OnPointerDown(PointerData& data) override;
     void OnInitializePotentialDrag(PointerData& data) override;
@@ -47,6 +51,7 @@ public:
     void OnEndDrag(PointerData& data) override;
 
 protected:
+    void Start() override;
     void OnEnable() override;
 
 private:
@@ -67,6 +72,8 @@ private:
     Direction direction = Direction::LeftToRight;
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
+    std::string fillName = "Fill";
+    std::string handleName = "Handle";
 };
 
 }  // namespace Quenvar

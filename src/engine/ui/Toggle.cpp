@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace Quenvar {
@@ -8,6 +9,22 @@ constexpr float ToggleSink = 0.06f;
 
 Toggle::Toggle() {
     SetSink(ToggleSink);
+}
+
+void Toggle::SetPartNames(std::string newMarkName, bool joinAbove) {
+    markName = std::move(newMarkName);
+    joinGroupAbove = joinAbove;
+}
+
+void Toggle::Start() {
+    if (!mark && !markName.empty())
+        if (auto found = Object().Find(markName)) SetMark(found->Get<Graphic>());
+    if (!group && joinGroupAbove)
+        for (auto at = Object().Parent(); at; at = at->Parent())
+            if (auto found = at->Get<ToggleGroup>()) {
+                SetGroup(found);
+                break;
+            }
 }
 
 void Toggle::OnEnable() {

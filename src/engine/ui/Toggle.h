@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -23,12 +25,16 @@ public:
     void SetMark(Ref<Graphic> graphic);
     Ref<ToggleGroup> Group() const { return group; }
     void SetGroup(Ref<ToggleGroup> value);
+    /// Found when the toggle starts, for templates: the mark by name below it (unless set), and the
+    /// nearest group above it when `joinGroupAbove`.
+    void SetPartNames(std::string markName, bool joinGroupAbove);
 
     void OnPointerClick(PointerData& data) override;
     /// The group turns this one off because another came on.
     void TurnOffForGroup(bool notify);
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 
@@ -38,6 +44,8 @@ private:
     bool isOn = false;
     Ref<Graphic> mark;
     Ref<ToggleGroup> group;
+    std::string markName;
+    bool joinGroupAbove = false;
 };
 
 }  // namespace Quenvar

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -12,29 +11,11 @@ namespace {
 /// Interface units per sprite pixel at the sprite's pixels per unit: a sprite made at 100 draws 1:1.
 constexpr float ReferencePixelsPerUnit = 100;
 
-UiImage::SpriteLoader& Loader() {
-    static UiImage::SpriteLoader loader;
-    return loader;
-}
-
 float UnitsPerPixel(const Sprite& sprite) {
     return sprite.pixelsPerUnit > 0 ? ReferencePixelsPerUnit / sprite.pixelsPerUnit : 1;
 }
 
 }  // namespace
-
-void UiImage::SetSpriteLoader(SpriteLoader loader) {
-    Loader() = std::move(loader);
-}
-
-Sprite UiImage::LoadSprite(std::string_view name) {
-    if (name.empty()) return {};
-    if (!Loader()) {
-        Log::Warning("no sprite loader is installed, so the image {} stays empty", name);
-        return {};
-    }
-    return Loader()(name);
-}
 
 void UiImage::SetSprite(Sprite value) {
     if (value == sprite) return;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteShapes.h"
@@ -18,11 +15,6 @@ class UiImage : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     using FillMethod = SpriteShapes::FillMethod;
-
-    /// Turns a sprite's name in a template into the sprite. The asset loader installs it.
-    using SpriteLoader = std::function<Sprite(std::string_view name)>;
-    static void SetSpriteLoader(SpriteLoader loader);
-    static Sprite LoadSprite(std::string_view name);
 
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite value);

@@ -9,6 +9,7 @@
 #include "engine/Shared.h"
 #include "engine/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -59,7 +60,8 @@ const std::vector<Canvas*>& UiSystem::Layers() {
         layers.clear();
         for (Canvas* canvas : canvases)
             if (canvas->IsLayer()) layers.push_back(canvas);
-        std::stable_sort(layers.begin(), layers.end(),
+        // Tree keys differ between canvases, so the order is total and a plain sort (which needs no buffer) will do.
+        std::sort(layers.begin(), layers.end(),
                          [](const Canvas* a, const Canvas* b) { return a->DrawsBefore(*b); });
         layersDirty = false;
     }
@@ -97,12 +99,30 @@ void UiSystem::StartTicking(Owner owner, UiTicker* ticker) {
     ticking.push_back({owner, ticker});
 }
 
+namespace {
+
+/// Brings every rectangle below `object` up to date, so that scene positions are right for anything that
+/// reads them (a reward flying from a button, a tween) and not only for what draws.
+void ResolveBelow(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    for (auto& component : object.Components())
+        if (auto* rect = dynamic_cast<RectTransform*>(component.get())) {
+            rect->Resolve();
+            break;
+        }
+    for (SceneObject* child : object.Children()) ResolveBelow(*child);
+}
+
+}  // namespace
+
 void UiSystem::Prepare() {
-    // Sibling order and parents may have changed without a word: look again once per preparation.
+    // Parents may have changed, and objects moved, without a word: look again once per preparation.
     RectTransform::Invalidate();
     for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Refresh();
     layersDirty = true;
     Layout::RebuildDirty();
+    for (Canvas* canvas : canvases)
+        if (canvas->IsRoot()) ResolveBelow(canvas->Object());
 }
 
 void UiSystem::BeforeUpdate() {
@@ -128,6 +148,11 @@ void UiSystem::BeforeDraw() {
 
 namespace {
 
+/// Whether two rectangles share some area; touching edges do not count, as nothing of either shows there.
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 PixelRect ToPixelRect(Rect screen, float screenHeight) {
     int left = int(std::floor(screen.x)), right = int(std::ceil(screen.x + screen.width));
     int top = int(std::floor(screenHeight - (screen.y + screen.height)));
@@ -150,7 +175,7 @@ struct DrawVisitor : CanvasVisitor {
         if (state.alpha <= 0) return;
         Rect area = graphic.Transform().WorldRect();
         // What lies off screen, or outside its mask, costs nothing.
-        if (!area.Overlaps(screen) || (state.clipped && !area.Overlaps(state.clip))) return;
+        if (!Meet(area, screen) || (state.clipped && !Meet(area, state.clip))) return;
         if (state.clipped != clipPushed || (state.clipped && !(state.clip == clip))) {
             if (clipPushed) context.List().PopClip();
             clipPushed = state.clipped;
