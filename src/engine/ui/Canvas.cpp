@@ -12,34 +12,46 @@
 namespace Quenvar {
 namespace {
 
+void Apply(const CanvasGroup& group, CanvasWalkState& state) {
+    state.alpha = group.IgnoreParentGroups() ? group.Alpha() : state.alpha * group.Alpha();
+    state.blocksRaycasts =
+        group.IgnoreParentGroups() ? group.BlocksRaycasts() : state.blocksRaycasts && group.BlocksRaycasts();
+}
+
+void Clip(const RectTransform& rect, CanvasWalkState& state) {
+    Rect area = rect.WorldRect();
+    state.clip = state.clipped ? state.clip.Intersect(area) : area;
+    state.clipped = true;
+}
+
 void WalkBelow(const SceneObject& object, CanvasWalkState state, CanvasVisitor& visitor, bool isStart) {
     if (!object.ActiveInHierarchy()) return;
-    bool masks = false;
-    for (auto& component : object.Components()) {
-        if (!component->IsLive()) continue;
-        Component* c = component.get();
-        if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-            state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
-            state.blocksRaycasts = group->IgnoreParentGroups()
-                                       ? group->BlocksRaycasts()
-                                       : state.blocksRaycasts && group->BlocksRaycasts();
-        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-            // A canvas of its own draws in its own turn.
-            if (!isStart && canvas->IsLayer()) return;
-        } else if (dynamic_cast<RectMask*>(c)) {
-            masks = true;
+    RectTransform* rect = RectTransform::On(object);
+    if (rect && rect->UiParts().single) {
+        const RectTransform::Parts& parts = rect->UiParts();
+        if (CanvasGroup* group = parts.group; group && group->IsLive()) Apply(*group, state);
+        // A canvas of its own draws in its own turn.
+        if (Canvas* canvas = parts.canvas; canvas && canvas->IsLive() && !isStart && canvas->IsLayer())
+            return;
+        if (Graphic* graphic = parts.graphic; graphic && graphic->IsLive()) visitor.Visit(*graphic, state);
+        if (object.ChildCount() == 0) return;
+        if (RectMask* mask = parts.mask; mask && mask->IsLive()) Clip(*rect, state);
+    } else {
+        // Two of a kind on one object: look at every component.
+        bool masks = false;
+        for (auto& component : object.Components()) {
+            if (!component->IsLive()) continue;
+            if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) Apply(*group, state);
+            if (auto* canvas = dynamic_cast<Canvas*>(component.get());
+                canvas && !isStart && canvas->IsLayer())
+                return;
+            masks = masks || dynamic_cast<RectMask*>(component.get());
         }
-    }
-    for (auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && component->IsLive())
-            visitor.Visit(*graphic, state);
-    if (object.ChildCount() == 0) return;
-    if (masks) {
-        if (auto rect = object.Get<RectTransform>()) {
-            Rect area = rect->WorldRect();
-            state.clip = state.clipped ? state.clip.Intersect(area) : area;
-            state.clipped = true;
-        }
+        for (auto& component : object.Components())
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && component->IsLive())
+                visitor.Visit(*graphic, state);
+        if (object.ChildCount() == 0) return;
+        if (masks && rect) Clip(*rect, state);
     }
     for (SceneObject* child : object.Children()) WalkBelow(*child, state, visitor, false);
 }

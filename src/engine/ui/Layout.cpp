@@ -111,7 +111,7 @@ void CollectChildren(const SceneObject& parent, std::vector<RectTransform*>& out
     out.clear();
     for (SceneObject* child : parent.Children()) {
         if (!child->ActiveInHierarchy() || Ignores(*child)) continue;
-        if (auto rect = child->Get<RectTransform>()) out.push_back(rect.Get());
+        if (RectTransform* rect = RectTransform::On(*child)) out.push_back(rect);
     }
 }
 

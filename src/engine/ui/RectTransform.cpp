@@ -1,9 +1,14 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask.h"
 
 namespace Quenvar {
 namespace {
@@ -18,9 +23,39 @@ void RectTransform::Invalidate() {
     ++generation;
 }
 
+RectTransform* RectTransform::On(const SceneObject& object) {
+    // An exact type test is a pointer comparison; a dynamic cast through the component hierarchy is not.
+    for (auto& component : object.Components())
+        if (typeid(*component) == typeid(RectTransform) && !component->IsExpired())
+            return static_cast<RectTransform*>(component.get());
+    return nullptr;
+}
+
 RectTransform& RectTransform::Of(SceneObject& object) {
-    if (auto found = object.Get<RectTransform>()) return *found;
+    if (RectTransform* found = On(object)) return *found;
     return *object.Add<RectTransform>();
+}
+
+const RectTransform::Parts& RectTransform::UiParts() const {
+    const auto& components = Object().Components();
+    const Component* last = components.empty() ? nullptr : components.back().get();
+    if (components.size() == partsCount && last == partsLast) return parts;
+    partsCount = components.size();
+    partsLast = last;
+    parts = {};
+    auto take = [this](auto*& slot, auto* found) {
+        if (!found) return;
+        if (slot) parts.single = false;
+        slot = found;
+    };
+    for (auto& component : components) {
+        Component* c = component.get();
+        take(parts.graphic, dynamic_cast<Graphic*>(c));
+        take(parts.group, dynamic_cast<CanvasGroup*>(c));
+        take(parts.mask, dynamic_cast<RectMask*>(c));
+        take(parts.canvas, dynamic_cast<Canvas*>(c));
+    }
+    return parts;
 }
 
 void RectTransform::OnEnable() {
@@ -44,16 +79,16 @@ void RectTransform::SyncFromObject() const {
 }
 
 void RectTransform::Resolve() const {
-    if (checkedGeneration == generation) return;
-    checkedGeneration = generation;
     SceneObject& object = Object();
+    const SceneObject* parent = object.Parent().Get();
+    if (checkedGeneration == generation && parent == parentSeen) return;
+    checkedGeneration = generation;
+    parentSeen = parent;
     Rect parentRect;
-    if (!rootSize) {
-        if (SceneObject* parent = object.Parent().Get()) {
-            if (auto parentRt = parent->Get<RectTransform>()) {
-                parentRt->Resolve();
-                parentRect = parentRt->rect;
-            }
+    if (!rootSize && parent) {
+        if (RectTransform* parentRt = On(*parent)) {
+            parentRt->Resolve();
+            parentRect = parentRt->rect;
         }
     }
     SyncFromObject();
@@ -81,6 +116,9 @@ void RectTransform::Resolve() const {
     if (now != rect) {
         bool resized = now.Size() != rect.Size();
         rect = now;
+        // Rectangles below were worked out from the old one: have them look again.
+        Invalidate();
+        checkedGeneration = generation;
         if (resized) Layout::MarkSizeChanged(object);
     }
 }

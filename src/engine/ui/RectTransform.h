@@ -9,6 +9,11 @@
 
 namespace Quenvar {
 
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectMask;
+
 /// The rectangle of an interface object, placed relative to its parent's rectangle.
 ///
 /// The anchors are fractions of the parent's rectangle (0,0 its lower left, 1,1 its upper right). With
@@ -30,6 +35,20 @@ public:
 
     /// The rectangle of `object`, added when it has none.
     static RectTransform& Of(SceneObject& object);
+    /// The rectangle of `object`, or null. Cheaper than a component search: walks call it for every object.
+    static RectTransform* On(const SceneObject& object);
+
+    /// The interface components of this object that walks look for, found again only when the object's
+    /// components change. `single` is false when the object has two of one kind, and walks then look at
+    /// every component themselves.
+    struct Parts {
+        Graphic* graphic = nullptr;
+        CanvasGroup* group = nullptr;
+        RectMask* mask = nullptr;
+        Canvas* canvas = nullptr;
+        bool single = true;
+    };
+    const Parts& UiParts() const;
 
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
@@ -98,6 +117,13 @@ private:
     /// The local position this rectangle last wrote, to notice when someone else moves the object.
     mutable std::optional<Vec2> written;
     mutable std::uint64_t checkedGeneration = 0;
+    /// The parent the rectangle was last worked out under, to notice a move to another.
+    mutable const SceneObject* parentSeen = nullptr;
+
+    mutable Parts parts;
+    /// The component count and last component when the parts were found: any add or removal changes one.
+    mutable std::size_t partsCount = 0;
+    mutable const Component* partsLast = nullptr;
 };
 
 }  // namespace Quenvar

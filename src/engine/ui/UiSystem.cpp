@@ -60,9 +60,10 @@ const std::vector<Canvas*>& UiSystem::Layers() {
         layers.clear();
         for (Canvas* canvas : canvases)
             if (canvas->IsLayer()) layers.push_back(canvas);
-        // Tree keys differ between canvases, so the order is total and a plain sort (which needs no buffer) will do.
+        // Tree keys differ between canvases, so the order is total and a plain sort (which needs no buffer)
+        // will do.
         std::sort(layers.begin(), layers.end(),
-                         [](const Canvas* a, const Canvas* b) { return a->DrawsBefore(*b); });
+                  [](const Canvas* a, const Canvas* b) { return a->DrawsBefore(*b); });
         layersDirty = false;
     }
     return layers;
@@ -105,19 +106,13 @@ namespace {
 /// reads them (a reward flying from a button, a tween) and not only for what draws.
 void ResolveBelow(const SceneObject& object) {
     if (!object.ActiveInHierarchy()) return;
-    for (auto& component : object.Components())
-        if (auto* rect = dynamic_cast<RectTransform*>(component.get())) {
-            rect->Resolve();
-            break;
-        }
+    if (RectTransform* rect = RectTransform::On(object)) rect->Resolve();
     for (SceneObject* child : object.Children()) ResolveBelow(*child);
 }
 
 }  // namespace
 
 void UiSystem::Prepare() {
-    // Parents may have changed, and objects moved, without a word: look again once per preparation.
-    RectTransform::Invalidate();
     for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Refresh();
     layersDirty = true;
     Layout::RebuildDirty();

@@ -41,6 +41,8 @@ protected:
         field->onEndEdit.AddListener([this](const std::string& value) { ended.push_back(value); });
         Frame();
     }
+    // Taken down while `ended` is still there: a focused field ends its edit as it goes.
+    ~InputFields() override { canvas->Destroy(); }
 
     void Type(std::string_view typed) {
         HostEvent event;
