@@ -103,8 +103,12 @@ void Canvas::Refresh() {
     RectTransform& rect = RectTransform::Of(Object());
     if (!root) {
         rect.SetRootSize(std::nullopt);
+        // Moved under another canvas: the scale it had as a top canvas is no longer its to set.
+        if (wasRoot) Object().SetLocalScale({1, 1});
+        wasRoot = false;
         return;
     }
+    wasRoot = true;
     Host::Size screen = UiSystem::ScreenSize();
     Vec2 pixels{float(screen.width), float(screen.height)};
     auto scaler = Get<CanvasScaler>();

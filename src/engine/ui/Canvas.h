@@ -72,6 +72,7 @@ private:
     int sortOrder = 0;
     bool overrideSorting = false;
     bool root = true;
+    bool wasRoot = false;
     float scale = 1;
     /// Kept scenes over others, then the sibling indices from the top of the scene down to this canvas.
     std::vector<std::uint32_t> treeKey;

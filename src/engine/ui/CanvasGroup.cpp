@@ -14,8 +14,19 @@ void CanvasGroup::SetAlpha(float value) {
 void CanvasGroup::SetInteractable(bool value) {
     if (interactable == value) return;
     interactable = value;
+    if (IsLive()) RefreshControls();
+}
+
+void CanvasGroup::OnEnable() {
+    if (!interactable) RefreshControls();
+}
+
+void CanvasGroup::OnDisable() {
+    if (!interactable) RefreshControls();
+}
+
+void CanvasGroup::RefreshControls() {
     // The controls below show their disabled look at once.
-    if (!IsLive()) return;
     std::vector<Ref<Selectable>> below;
     Object().GetAllInChildren(below);
     for (auto& selectable : below) selectable->RefreshState();

@@ -22,7 +22,13 @@ public:
     /// Whether the controls of `object` may react, as the live groups on it and above it allow.
     static bool AllowsInteraction(const SceneObject& object);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void RefreshControls();
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

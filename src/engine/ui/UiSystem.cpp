@@ -45,6 +45,11 @@ Vec2 UiSystem::ScreenToPixel(Vec2 screen) {
     return {screen.x, float(ScreenSize().height) - screen.y};
 }
 
+Rect UiSystem::WindowRect(const RectTransform& rect) {
+    Rect screen = rect.WorldRect();
+    return {screen.x, float(ScreenSize().height) - screen.y - screen.height, screen.width, screen.height};
+}
+
 void UiSystem::AddCanvas(Canvas* canvas) {
     canvases.push_back(canvas);
     layersDirty = true;

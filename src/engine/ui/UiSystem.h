@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/host/Host.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
 
@@ -11,6 +12,7 @@ namespace Quenvar {
 class Canvas;
 class EventSystem;
 class LayoutGroup;
+class RectTransform;
 class SceneObject;
 
 /// Something of the interface that animates for a moment (a button sinking, a caret blinking) and wants
@@ -38,6 +40,8 @@ public:
     /// A window pixel (from the top left, Y down) in interface space (from the bottom left, Y up).
     static Vec2 PixelToScreen(Vec2 pixel);
     static Vec2 ScreenToPixel(Vec2 screen);
+    /// Where a rectangle shows, in window pixels from the top left: what a test driver reports and taps.
+    static Rect WindowRect(const RectTransform& rect);
 
     void AddCanvas(Canvas* canvas);
     void RemoveCanvas(Canvas* canvas);

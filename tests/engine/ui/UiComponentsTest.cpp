@@ -40,7 +40,9 @@ protected:
 
 TEST_F(UiTemplates, ADialogTemplateBuildsAWorkingInterface) {
     Label::SetLocaliser([](std::string_view key) { return key == "ok_title" ? "Well done" : "?"; });
+    Write("Prefabs/Star", R"(<Object name="Star"><RectTransform size="64,64" position="0,0"/><Image/></Object>)");
     Write("Prefabs/Notice", R"(<Object name="Notice">
+        <Include path="Prefabs/Star" name="Star" position="200,-500"/>
         <Canvas sortOrder="10"/>
         <CanvasScaler reference="720,1280" match="0.6"/>
         <CanvasGroup alpha="0.5"/>
@@ -87,6 +89,9 @@ TEST_F(UiTemplates, ADialogTemplateBuildsAWorkingInterface) {
 
     Tap(CentrePixel(*notice->Find("OKButton")));
     EXPECT_EQ(clicks, 1);
+
+    // An include's position places what it includes.
+    EXPECT_EQ(RectTransform::Of(*notice->Find("Star")).AnchoredPosition(), Vec2(200, -500));
 
     auto list = notice->Find("List")->Get<ScrollView>();
     EXPECT_FALSE(list->Horizontal());

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "support/FakeHost.h"
 
 namespace Quenvar {
@@ -93,8 +94,8 @@ protected:
 
     /// Window pixels (from the top left) of a point in interface space.
     Vec2 Pixel(Vec2 screen) const { return {screen.x, float(host.size.height) - screen.y}; }
-    Vec2 CentrePixel(const SceneObject& object) const {
-        return Pixel(RectTransform::Of(const_cast<SceneObject&>(object)).WorldRect().Center());
+    static Vec2 CentrePixel(const SceneObject& object) {
+        return UiSystem::WindowRect(*RectTransform::On(object)).Center();
     }
 
     void Send(HostEvent::Kind kind, int finger, Vec2 pixel) {
