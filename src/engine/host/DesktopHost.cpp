@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/Log.h"
@@ -17,6 +19,13 @@ namespace {
 
 constexpr float VibrationStrength = 0.75f;
 constexpr Host::Size FallbackDisplay{1080, 1920};
+
+std::string NoDisplay(std::string_view reason) {
+    return fmt::format(
+        "there is no display to open a window on ({}); start the game from a desktop session, or "
+        "set DISPLAY or WAYLAND_DISPLAY",
+        reason);
+}
 
 Host::Size ChosenSize() {
     std::string chosen = Settings::Current().Get("WINDOW");
@@ -61,11 +70,14 @@ DesktopHost::DesktopHost() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
     // The display's size is known only once video is up, so the window is sized after that.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(
-            fmt::format("no display to open a window on ({}); start the game from a desktop "
-                        "session, or set DISPLAY or WAYLAND_DISPLAY",
-                        SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplay(SDL_GetError()));
+    // With no display SDL settles for drawing offscreen, which would run the game in an invisible window.
+    std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(NoDisplay("no desktop session was found"));
+    }
     SdlWindow::Options options;
     options.title = "Quenvar Music";
     options.size = ChosenSize();

@@ -115,6 +115,10 @@ bool HeadlessHost::Shot(const std::filesystem::path& file) {
     return Pixels().SavePng(file);
 }
 
+bool HeadlessHost::ExactPixels() const {
+    return window->Graphics().Premultiplies();
+}
+
 Host::Size HeadlessHost::PixelSize() const {
     return window->PixelSize();
 }

@@ -47,6 +47,10 @@ public:
     /// Writes the screen as a PNG; false when it could not.
     bool Shot(const std::filesystem::path& file);
 
+    /// Whether pixels come out as on the desktop: false on the software fallback of sanitizer builds,
+    /// which blends straight alpha and samples small pictures differently.
+    bool ExactPixels() const;
+
     void SetClipboard(std::string text) { clipboard = std::move(text); }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
     int Vibrations() const { return vibrations; }

@@ -110,7 +110,10 @@ int Camera::Render(DrawList& list, int width, int height, int pass) {
     list.PushClip(area);
     int drawn = 0;
     for (Drawable* drawable : found) {
-        if (!(cullingMask & (1u << drawable->Layer())) || !drawable->WorldBounds().Overlaps(view)) continue;
+        const Rect& bounds = drawable->WorldBounds();
+        // Empty bounds cover nothing: a particle system between bursts, a sprite with no picture.
+        if (bounds.width <= 0 || bounds.height <= 0) continue;
+        if (!(cullingMask & (1u << drawable->Layer())) || !bounds.Overlaps(view)) continue;
         const RectClip* clip = drawable->Clip();
         if (clip) {
             Rect clipArea = clip->WorldRect();

@@ -58,7 +58,7 @@ void DrawList::PopClip() {
     if (clipStack.size() > 1) clipStack.pop_back();
 }
 
-std::uint32_t DrawList::Begin(const Texture& texture, std::size_t vertexCount, std::size_t indexCount) {
+std::uint32_t DrawList::Begin(const Texture& texture, std::size_t indexCount) {
     std::uint32_t clip = clipStack.back();
     if (commands.empty() || commands.back().key != sortKey || commands.back().clip != clip ||
         !(commands.back().texture == texture)) {
@@ -71,7 +71,6 @@ std::uint32_t DrawList::Begin(const Texture& texture, std::size_t vertexCount, s
         commands.push_back(std::move(command));
     }
     commands.back().indexCount += std::uint32_t(indexCount);
-    (void)vertexCount;
     return std::uint32_t(vertices.size());
 }
 
@@ -81,7 +80,7 @@ void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> adde
     std::size_t count = addedIndices.size() - addedIndices.size() % 3;
     for (std::size_t i = 0; i < count; ++i)
         if (addedIndices[i] >= added.size()) return;
-    std::uint32_t first = Begin(texture, added.size(), count);
+    std::uint32_t first = Begin(texture, count);
     vertices.insert(vertices.end(), added.begin(), added.end());
     for (std::size_t i = 0; i < count; ++i) indices.push_back(first + addedIndices[i]);
 }
@@ -89,7 +88,7 @@ void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> adde
 void DrawList::AddQuad(const Texture& texture, const Vec2 (&corners)[4], Rect uv, Color color) {
     if (!texture || color.a <= 0 || CurrentClip().Empty()) return;
     VertexColor tint = VertexColor::Premultiplied(color);
-    std::uint32_t first = Begin(texture, 4, 6);
+    std::uint32_t first = Begin(texture, 6);
     // Corners go round the quad from the top left of the picture: (u0,v0) (u1,v0) (u1,v1) (u0,v1).
     float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
     vertices.push_back({corners[0], tint, {u0, v0}});

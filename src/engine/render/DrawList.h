@@ -84,7 +84,7 @@ public:
 private:
     /// Starts or extends the command for `texture` under the current key and clip; returns the index of
     /// the first new vertex.
-    std::uint32_t Begin(const Texture& texture, std::size_t vertexCount, std::size_t indexCount);
+    std::uint32_t Begin(const Texture& texture, std::size_t indexCount);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;

@@ -40,6 +40,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool vsync) {
     SDL_GetRendererInfo(renderer, &info);
     maxTextureSize = std::min(info.max_texture_width ? info.max_texture_width : 16384,
                               info.max_texture_height ? info.max_texture_height : 16384);
+    // Known ahead: SDL's software renderer takes no custom blend modes.
+    premultiplied = std::strcmp(info.name, "software") != 0;
     blendMode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

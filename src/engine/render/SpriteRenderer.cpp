@@ -43,8 +43,15 @@ void SpriteRenderer::Draw(const DrawContext& context) {
                            flipY ? 2 * centre.y : 0};
         toPixels = toPixels * mirror;
     }
-    if (fill) return SpriteShapes::Filled(context.list, sprite, toPixels, local, color, *fill);
     float unitsPerPixel = sprite.pixelsPerUnit > 0 ? 1 / sprite.pixelsPerUnit : 1;
+    if (fill) {
+        // A sliced bar keeps its rounded ends as it fills; everything else fills as a plain picture.
+        bool straight = fill->method != SpriteShapes::FillMethod::Radial;
+        if (mode == DrawMode::Sliced && straight && sprite.border.Any())
+            return SpriteShapes::SlicedPart(context.list, sprite, toPixels, local,
+                                            SpriteShapes::FilledPart(local, *fill), color, unitsPerPixel);
+        return SpriteShapes::Filled(context.list, sprite, toPixels, local, color, *fill);
+    }
     switch (mode) {
         case DrawMode::Simple: SpriteShapes::Simple(context.list, sprite, toPixels, local, color); break;
         case DrawMode::Sliced:

@@ -23,18 +23,10 @@ void AddCell(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, 
     list.AddRect(sprite.texture, toPixels, local, sprite.UvOf(part), color);
 }
 
-}  // namespace
-
-void Simple(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Color color) {
-    if (!sprite) return;
-    list.AddRect(sprite.texture, toPixels, local, sprite.Uv(), color);
-}
-
-void Sliced(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Color color,
-            float unitsPerBorderPixel, bool fillCenter) {
-    if (!sprite) return;
+/// The nine cells of a slice, each cut to `visible` with its texture coordinates cut alike.
+void SlicedCells(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Rect visible,
+                 Color color, float unitsPerBorderPixel, bool fillCenter) {
     const SpriteBorders& b = sprite.border;
-    if (!b.Any()) return Simple(list, sprite, toPixels, local, color);
     float width = float(sprite.rect.width), height = float(sprite.rect.height);
     float left = b.left * unitsPerBorderPixel, right = b.right * unitsPerBorderPixel;
     float bottom = b.bottom * unitsPerBorderPixel, top = b.top * unitsPerBorderPixel;
@@ -56,11 +48,51 @@ void Sliced(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, R
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (!fillCenter && row == 1 && column == 1) continue;
-            AddCell(list, sprite, toPixels,
-                    Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
-                    Rect::FromCorners({us[column], vs[row]}, {us[column + 1], vs[row + 1]}), color);
+            Rect cell = Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
+            Rect shown = cell.Intersect(visible);
+            if (shown.width <= 0 || shown.height <= 0 || cell.width <= 0 || cell.height <= 0) continue;
+            // Where the shown part lies across the cell, carried to the cell's part of the picture.
+            float fx0 = (shown.x - cell.x) / cell.width, fx1 = (shown.x + shown.width - cell.x) / cell.width;
+            float fy0 = (shown.y - cell.y) / cell.height,
+                  fy1 = (shown.y + shown.height - cell.y) / cell.height;
+            float u0 = Lerp(us[column], us[column + 1], fx0), u1 = Lerp(us[column], us[column + 1], fx1);
+            float v0 = Lerp(vs[row], vs[row + 1], fy0), v1 = Lerp(vs[row], vs[row + 1], fy1);
+            AddCell(list, sprite, toPixels, shown, Rect::FromCorners({u0, v0}, {u1, v1}), color);
         }
     }
+}
+
+}  // namespace
+
+void Simple(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Color color) {
+    if (!sprite) return;
+    list.AddRect(sprite.texture, toPixels, local, sprite.Uv(), color);
+}
+
+void Sliced(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Color color,
+            float unitsPerBorderPixel, bool fillCenter) {
+    if (!sprite) return;
+    if (!sprite.border.Any()) return Simple(list, sprite, toPixels, local, color);
+    SlicedCells(list, sprite, toPixels, local, local, color, unitsPerBorderPixel, fillCenter);
+}
+
+void SlicedPart(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Rect visible,
+                Color color, float unitsPerBorderPixel) {
+    if (!sprite) return;
+    SlicedCells(list, sprite, toPixels, local, visible, color, unitsPerBorderPixel, true);
+}
+
+Rect FilledPart(Rect local, const Fill& fill) {
+    float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+    if (fill.method == FillMethod::Horizontal) {
+        float from = fill.origin == 1 ? 1 - amount : 0;
+        return {local.x + from * local.width, local.y, amount * local.width, local.height};
+    }
+    if (fill.method == FillMethod::Vertical) {
+        float from = fill.origin == 1 ? 1 - amount : 0;
+        return {local.x, local.y + from * local.height, local.width, amount * local.height};
+    }
+    return local;
 }
 
 void Tiled(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Color color,

@@ -33,6 +33,11 @@ void Simple(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, R
 /// `local` is too small for them), edges stretch one way and the centre both.
 void Sliced(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Color color,
             float unitsPerBorderPixel, bool fillCenter = true);
+/// The part of a nine-slice inside `visible` (in the same units as `local`): how a sliced bar fills.
+void SlicedPart(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Rect visible,
+                Color color, float unitsPerBorderPixel);
+/// The rectangle a horizontal or vertical fill leaves visible; all of `local` for a radial one.
+Rect FilledPart(Rect local, const Fill& fill);
 /// The picture repeated at its own size (its pixels × `unitsPerPixel`) from the bottom left, the last row
 /// and column cut to fit.
 void Tiled(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Color color,

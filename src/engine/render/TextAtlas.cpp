@@ -51,7 +51,6 @@ void TextAtlas::DropPage(int index) {
     page.texture = Texture::FromPremultiplied(Image(PageWidth, PageHeight), "text");
     page.shelves.clear();
     page.usedHeight = 0;
-    ++page.generation;
     std::erase_if(entries, [index](const auto& item) { return item.second.page == index; });
 }
 
@@ -64,7 +63,7 @@ bool TextAtlas::Place(int width, int height, int& page, PixelRect& at) {
         }
     }
     if (pages.size() < MaxPages) {
-        pages.push_back({Texture::FromPremultiplied(Image(PageWidth, PageHeight), "text"), {}, 0, uses, 0});
+        pages.push_back({Texture::FromPremultiplied(Image(PageWidth, PageHeight), "text"), {}, 0, uses});
         page = int(pages.size()) - 1;
         return PlaceOn(page, width, height, at);
     }
@@ -119,7 +118,6 @@ const TextAtlas::Entry* TextAtlas::Get(const Font& face, int pixelSize, std::str
             stored.entry.texture = target.texture;
             stored.entry.rect = at;
             stored.page = page;
-            stored.generation = target.generation;
         } else {
             stored.entry.rect = {0, 0, picture.width, picture.height};
             stored.entry.texture = Texture::FromPremultiplied(std::move(picture), "text");

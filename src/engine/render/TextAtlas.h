@@ -84,13 +84,11 @@ private:
         std::vector<Shelf> shelves;
         int usedHeight = 0;
         std::uint64_t lastUsed = 0;
-        std::uint32_t generation = 0;
     };
     struct Stored {
         Entry entry;
         /// -1 for a picture too big for a page, which has a texture of its own.
         int page = -1;
-        std::uint32_t generation = 0;
         bool empty = false;
     };
 
