@@ -1,8 +1,7 @@
 #include "data/DataHooks.h"
 
-#include <chrono>
-
 #include "engine/Shared.h"
+#include "engine/WallClock.h"
 #include "engine/host/Settings.h"
 
 namespace Quenvar::Music::Data {
@@ -12,10 +11,7 @@ DataHooks& DataHooks::Current() {
 }
 
 DataHooks::DataHooks() {
-    now = [] {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    };
+    now = [] { return WallClock::NowMilliseconds(); };
     language = [] { return 0; };
     isWeakMemory = [] { return false; };
 }

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <array>
+#include <deque>
 #include <stdexcept>
 #include <vector>
 
@@ -23,7 +24,8 @@ constexpr double MaxFixedCatchUp = 0.25;
 
 struct State {
     Host* host = nullptr;
-    std::array<std::vector<std::function<void()>>, std::size_t(Engine::Stage::Count)> systems;
+    /// A deque, so that a system installed while its stage runs does not move the one running.
+    std::array<std::deque<std::function<void()>>, std::size_t(Engine::Stage::Count)> systems;
     std::vector<std::function<void()>> quitNotices;
     std::vector<std::function<void(bool)>> pauseNotices;
     std::function<double(double)> clock;

@@ -1,3 +1,4 @@
+#include "core/app/ScreenCalls.h"
 #include "core/app/SubSysMgr.h"
 
 namespace Quenvar::Music {
@@ -6,5 +7,11 @@ namespace Quenvar::Music {
 /// (bars first, as they are entered at once), as each is built: each registration is one line and one
 /// include of the screen's header.
 void RegisterScreens(SubSysMgr&) {}
+
+// The screens that these calls reach are registered above as they are built; until then there is no one
+// to tell.
+void ScreenCalls::UpdateTimeValue(long long, bool) {}
+void ScreenCalls::RefreshCommonData() {}
+void ScreenCalls::RefreshMenuRedDots() {}
 
 }  // namespace Quenvar::Music

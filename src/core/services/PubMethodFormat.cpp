@@ -4,8 +4,9 @@
 #include <time.h>
 
 #include <cctype>
-#include <chrono>
 #include <cmath>
+
+#include "engine/WallClock.h"
 
 namespace Quenvar::Music::PubMethod {
 namespace {
@@ -99,8 +100,7 @@ int GetDiffDay(std::int64_t milisecond, std::int64_t nowMilliseconds) {
 }
 
 std::int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return WallClock::NowMilliseconds();
 }
 
 std::string GetSceneName(ESubSys current) {

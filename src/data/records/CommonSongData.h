@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,10 +30,7 @@ struct CommonSongData {
     std::string Artist;
     std::int32_t Duration = 0;
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(ID, ti, ar, Path, du, LevelPath, UploadTime, Loop, Title, Artist, Duration);
-    }
+    QUENVAR_RECORD_FIELDS(ID, ti, ar, Path, du, LevelPath, UploadTime, Loop, Title, Artist, Duration)
 
     bool operator==(const CommonSongData&) const = default;
 };

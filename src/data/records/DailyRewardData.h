@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 
 namespace Quenvar::Music::Data {
@@ -11,10 +13,7 @@ struct DailyRewardData {
     /// Days taken in the current streak, 1 to 7.
     std::int32_t dailyContinueCount = 0;
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(lastGetRewardTime, dailyContinueCount);
-    }
+    QUENVAR_RECORD_FIELDS(lastGetRewardTime, dailyContinueCount)
 
     bool operator==(const DailyRewardData&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 
 namespace Quenvar::Music::Data {
@@ -10,10 +12,7 @@ struct FavouriteSongData {
     /// When it was added, in Unix milliseconds.
     std::int64_t addtime = 0;
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(songID, addtime);
-    }
+    QUENVAR_RECORD_FIELDS(songID, addtime)
 
     bool operator==(const FavouriteSongData&) const = default;
 };

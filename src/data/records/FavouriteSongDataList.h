@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -17,10 +19,7 @@ struct FavouriteSongDataList {
         return ids;
     }
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(songsFavourite);
-    }
+    QUENVAR_RECORD_FIELDS(songsFavourite)
 
     bool operator==(const FavouriteSongDataList&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,10 +25,7 @@ struct HotSongYoutubeDataList {
     }
     std::vector<std::int32_t> GetAllIDs() const { return SongLists::AllIDs(hotSongYoutube); }
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(hotSongYoutube);
-    }
+    QUENVAR_RECORD_FIELDS(hotSongYoutube)
 
     bool operator==(const HotSongYoutubeDataList&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,11 +17,7 @@ struct LibrarySongData : CommonSongData {
     /// Whether the song is long enough, and short enough, to become a level; both bounds inclusive.
     bool CanUpLoad() const;
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        CommonSongData::serialize(archive);
-        archive(AlbumID, AlbumName);
-    }
+    QUENVAR_RECORD_FIELDS_AFTER(CommonSongData, AlbumID, AlbumName)
 
     bool operator==(const LibrarySongData&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -24,10 +26,7 @@ struct LibrarySongDatalist {
                                                     std::string_view artist) const;
     std::vector<std::int32_t> GetAllIDs() const { return SongLists::AllIDs(songList); }
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(songList);
-    }
+    QUENVAR_RECORD_FIELDS(songList)
 
     bool operator==(const LibrarySongDatalist&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,10 +27,7 @@ struct MyListSongYoutubeDataList {
     }
     std::vector<std::int32_t> GetAllIDs() const { return SongLists::AllIDs(myListSongYoutube); }
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(myListSongYoutube);
-    }
+    QUENVAR_RECORD_FIELDS(myListSongYoutube)
 
     bool operator==(const MyListSongYoutubeDataList&) const = default;
 };

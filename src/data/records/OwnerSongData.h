@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 
 #include "data/tables/SongUnlockType.h"
@@ -20,10 +22,7 @@ struct OwnerSongData {
     /// How the song became the player's.
     SongUnlockType typeUnLock = SongUnlockType::SongUnlockType_Level;
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(songID, highestScore, highestStar, active, typeUnLock);
-    }
+    QUENVAR_RECORD_FIELDS(songID, highestScore, highestStar, active, typeUnLock)
 
     bool operator==(const OwnerSongData&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +18,7 @@ struct SongOwnerDataList {
     const OwnerSongData* GetDataByID(std::int32_t songID) const;
     std::vector<std::int32_t> GetAllIDs() const;
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(songsOwner);
-    }
+    QUENVAR_RECORD_FIELDS(songsOwner)
 
     bool operator==(const SongOwnerDataList&) const = default;
 };

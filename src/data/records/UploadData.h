@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 
 namespace Quenvar::Music::Data {
@@ -9,10 +11,7 @@ struct UploadData {
     std::int64_t lastUploadTime = 0;
     std::int32_t uploadCount = 0;
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(lastUploadTime, uploadCount);
-    }
+    QUENVAR_RECORD_FIELDS(lastUploadTime, uploadCount)
 
     bool operator==(const UploadData&) const = default;
 };

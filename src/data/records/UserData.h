@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -83,15 +85,13 @@ struct UserData {
     /// and returns false.
     static bool SaveUserData(const UserData& data);
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(playerID, playerName, playerNameHistory, avatarID, level, exp, gold, diamon, life, songsOwner,
-                albumsOwner, songsFavourite, freeWheel, freeWatchWheel, dailyContinueRewards, rateValue,
-                dayRate, watchAdsData, levelsPurchased, levelsDownloaded, language, changeLifeTime,
-                changeEnegryTime, lastBuyFree, songWatchx2, uploadData, youtubeMakedLevel,
-                levelRetryEveryTime, repeatsongIds, lifePlay, freeRevice, freeLucky, totalPlayFinish,
-                freeLuckyMenu, endOfDay, levelClaim);
-    }
+    QUENVAR_RECORD_FIELDS(playerID, playerName, playerNameHistory, avatarID, level, exp, gold, diamon, life,
+                          songsOwner, albumsOwner, songsFavourite, freeWheel, freeWatchWheel,
+                          dailyContinueRewards, rateValue, dayRate, watchAdsData, levelsPurchased,
+                          levelsDownloaded, language, changeLifeTime, changeEnegryTime, lastBuyFree,
+                          songWatchx2, uploadData, youtubeMakedLevel, levelRetryEveryTime, repeatsongIds,
+                          lifePlay, freeRevice, freeLucky, totalPlayFinish, freeLuckyMenu, endOfDay,
+                          levelClaim)
 
     bool operator==(const UserData&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,10 +29,7 @@ struct UserLibraryData {
     /// list changed. Returns whether it changed; a failed save is told to `DataHooks::saveFailed`.
     bool HandleLibrarySongData(const LibrarySongData& data, int action);
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(playerID, songList);
-    }
+    QUENVAR_RECORD_FIELDS(playerID, songList)
 
     bool operator==(const UserLibraryData&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,10 +35,7 @@ struct UserYoutubeData {
     /// The same on `songList`.
     bool HandleYoutubeSongData(const YoutubeSongData& data, int action);
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(playerID, songList, myList, hotSong);
-    }
+    QUENVAR_RECORD_FIELDS(playerID, songList, myList, hotSong)
 
     bool operator==(const UserYoutubeData&) const = default;
 };

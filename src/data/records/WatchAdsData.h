@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 
 namespace Quenvar::Music::Data {
@@ -10,10 +12,7 @@ struct WatchAdsData {
     /// The next reward is the ladder's row with id `watchCount` + 1.
     std::int32_t watchCount = 0;
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(lastWatchTime, watchCount);
-    }
+    QUENVAR_RECORD_FIELDS(lastWatchTime, watchCount)
 
     bool operator==(const WatchAdsData&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -58,12 +60,9 @@ struct YoutubeSongData : CommonSongData {
     static std::int32_t GetInt(std::string_view cell);
     static std::int64_t GetLong(std::string_view cell);
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        CommonSongData::serialize(archive);
-        archive(vId, VideoPath, th, v, s, CountryCode, ge, mC, mD, pC, pD, isMake, isNew, isFavorite, o, bHot,
-                VideoID, ThumbnailUrl, ViewCount, bServer, isHard, isHot);
-    }
+    QUENVAR_RECORD_FIELDS_AFTER(CommonSongData, vId, VideoPath, th, v, s, CountryCode, ge, mC, mD, pC, pD,
+                                isMake, isNew, isFavorite, o, bHot, VideoID, ThumbnailUrl, ViewCount, bServer,
+                                isHard, isHot)
 
     bool operator==(const YoutubeSongData&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/RecordFields.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,10 +25,7 @@ struct YoutubeSongDatalist {
     }
     std::vector<std::int32_t> GetAllIDs() const { return SongLists::AllIDs(songList); }
 
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(songList);
-    }
+    QUENVAR_RECORD_FIELDS(songList)
 
     bool operator==(const YoutubeSongDatalist&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawablesOnScreen.h"
 #include "engine/render/Font.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RectClip.h"
@@ -207,6 +208,7 @@ void MakeRectClip(SceneObject& object, const TemplateNode& node) {
 }  // namespace
 
 void RegisterRenderComponents() {
+    RegisterDrawablesOnScreen();
     Templates::Register("Camera", MakeCamera);
     Templates::Register("SpriteRenderer", MakeSpriteRenderer);
     Templates::Register("TextRenderer", MakeTextRenderer);

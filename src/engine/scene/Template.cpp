@@ -133,7 +133,8 @@ using Values = std::map<std::string, std::string, std::less<>>;
 /// A component element with its style and repeat values applied.
 class Node final : public TemplateNode {
 public:
-    Node(const Document& document, pugi::xml_node xml, const Values& values) : document(document), xml(xml) {
+    Node(const Document& document, pugi::xml_node xml, const Values& values)
+        : document(document), xml(xml), values(values) {
         if (auto styleName = xml.attribute("style")) {
             const Theme& theme = CurrentTheme();
             auto found = theme.styles.find(std::string_view(styleName.value()));
@@ -151,10 +152,19 @@ public:
         return std::string_view(found->second);
     }
     std::string Where() const override { return fmt::format("{}:{}", document.path, document.LineOf(xml)); }
+    void ForEachChild(const std::function<void(const TemplateNode&)>& visit) const override {
+        for (auto child : xml.children()) {
+            if (child.type() != pugi::node_element) continue;
+            Node node(document, child, values);
+            visit(node);
+        }
+    }
 
 private:
     const Document& document;
     pugi::xml_node xml;
+    /// The repeat values in force, for nested elements; they outlive the node, which lives for one call.
+    const Values& values;
     Values attributes;
 };
 

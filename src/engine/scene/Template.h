@@ -28,6 +28,11 @@ public:
     virtual std::optional<std::string_view> Attribute(std::string_view name) const = 0;
     /// "file:line", for messages.
     virtual std::string Where() const = 0;
+    /// Calls `visit` for each element inside this one, in order, for components whose data nests (as
+    /// keyframe clips and their keys do). Styles and repeat values apply to them as to this element.
+    virtual void ForEachChild(const std::function<void(const TemplateNode& child)>& visit) const {
+        (void)visit;
+    }
 
     // Typed reads. A value that does not parse throws an error that names `Where()`.
     std::string String(std::string_view name, std::string_view fallback = {}) const;

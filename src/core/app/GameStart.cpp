@@ -1,0 +1,44 @@
+#include "core/app/GameStart.h"
+
+#include "core/app/QGameInstance.h"
+#include "core/services/CoreComponents.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+
+namespace Quenvar::Music::GameStart {
+namespace {
+
+/// The engine scenes, in build order: the first holds the boot component.
+constexpr const char* SceneNames[] = {"Boot", "MainMenu", "GameScene"};
+
+void RegisterGameComponents() {
+    Templates::Register("QGameBoot",
+                        [](SceneObject& object, const TemplateNode&) { object.Add<QGameBoot>(); });
+}
+
+}  // namespace
+
+void Start() {
+    RegisterRenderComponents();
+    RegisterAnimComponents();
+    RegisterPhysicsComponents();
+    RegisterCoreComponents();
+    RegisterGameComponents();
+    // Fingers on the world reach its objects through the main camera.
+    Physics::SetPixelToWorld([](Vec2 pixel) -> std::optional<Vec2> {
+        if (Camera* camera = Camera::Main()) return camera->ScreenToWorld(pixel);
+        return std::nullopt;
+    });
+    Scenes::SetBuildList({std::begin(SceneNames), std::end(SceneNames)});
+    // A scene is the template "Scenes/<name>"; its objects join the scene at the top.
+    Scenes::SetBuilder([](Scene& scene) { Templates::Instantiate("Scenes/" + scene.Name()); });
+    Scenes::Load(SceneNames[0]);
+}
+
+}  // namespace Quenvar::Music::GameStart

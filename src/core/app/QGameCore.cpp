@@ -1,0 +1,174 @@
+#include "core/app/QGameCore.h"
+
+#include "core/app/GameTimeMgr.h"
+#include "core/app/QGameInstance.h"
+#include "core/services/AsyncDispatcher.h"
+#include "core/services/LevelMgr.h"
+#include "core/services/ObjectPools.h"
+#include "core/services/TimerHelper.h"
+#include "data/StaticData.h"
+#include "data/records/UserData.h"
+#include "data/records/UserLibraryData.h"
+#include "engine/Engine.h"
+#include "engine/Shared.h"
+#include "engine/Time.h"
+#include "engine/host/Settings.h"
+#include "engine/net/TcpProbe.h"
+
+namespace Quenvar::Music {
+namespace {
+
+/// How long the connectivity probe waits before it answers, whatever the network does meanwhile.
+constexpr float ProbeWait = 0.5f;
+
+/// The addresses whose host answers the probe when no probe address is set, in order of preference.
+constexpr std::string_view ProbeFallbacks[] = {"WEB_APP_URL",   "API_URL",     "VIDEO_SITE_URL",
+                                               "VIDEO_API_URL", "SUGGEST_URL", "REGION_URL"};
+
+/// "host:port" of an address such as "https://10.0.0.2:8443/api"; empty when it has no host.
+std::string HostAndPort(std::string_view address) {
+    std::size_t scheme = address.find("://");
+    if (scheme == address.npos) return {};
+    std::string_view rest = address.substr(scheme + 3);
+    rest = rest.substr(0, rest.find('/'));
+    if (rest.empty()) return {};
+    if (rest.find(':') != rest.npos) return std::string(rest);
+    return fmt::format("{}:{}", rest == "localhost" ? "127.0.0.1" : rest,
+                       address.starts_with("https") ? 443 : 80);
+}
+
+std::string ProbeAddress() {
+    const Settings& settings = Settings::Current();
+    if (std::string probe = settings.Get("PROBE"); !probe.empty()) return probe;
+    for (std::string_view name : ProbeFallbacks)
+        if (std::string address = settings.Get(name); !address.empty()) return HostAndPort(address);
+    return {};
+}
+
+Routine CheckInternetConnection(std::function<void(bool)> action) {
+    auto probe = std::make_shared<TcpProbe>(ProbeAddress());
+    auto timerId = std::make_shared<int>(0);
+    // The answer always comes after the wait, never earlier, so callers see one timing.
+    *timerId = TimerHelper::SetTimer(
+        [probe, action, timerId] {
+            TimerHelper::KillTimer(*timerId);
+            if (action) action(probe->Answered());
+        },
+        ProbeWait);
+    co_await NextFrame{};
+}
+
+void SaveLoadedRecords() {
+    auto& data = Data::StaticData::Current();
+    if (data.userData) Data::UserData::SaveUserData(*data.userData);
+    if (data.userLibraryData) Data::UserLibraryData::SaveUserLibraryData(*data.userLibraryData);
+}
+
+}  // namespace
+
+MemoryType MemoryTypeOf(int megabytes) {
+    // In single precision, as the class has always been worked out: 1024 MB is exactly 1.0.
+    float gigabytes = float(megabytes) * (1.0f / 1024.0f);
+    if (gigabytes <= 1.0f) return MemoryType::WeakMem;
+    if (gigabytes <= 1.5f) return MemoryType::LowMem;
+    return MemoryType::HighMem;
+}
+
+QGameCore& QGameCore::GetInstance() {
+    return Shared<QGameCore>();
+}
+
+QGameCore::QGameCore() {
+    Host& host = Engine::CurrentHost();
+    host.SetTargetFrameRate(60);
+    host.SetVsync(1);
+    CalculateMemory();
+    Engine::OnQuit([] {
+        if (Exists()) GetInstance().OnApplicationQuit();
+    });
+}
+
+QGameCore::~QGameCore() = default;
+
+bool QGameCore::Exists() {
+    return SharedExists<QGameCore>();
+}
+
+void QGameCore::CalculateMemory() {
+    memoryType = MemoryTypeOf(Engine::CurrentHost().MemoryMegabytes());
+}
+
+void QGameCore::InitGameCore(Ref<SceneObject> go) {
+    gameObject = go;
+    instance = go->Get<QGameInstance>();
+    levelMgr = go->Add<LevelMgr>();
+    AsyncDispatcher::CreateInstance(*go);
+    timerMgr = std::make_unique<GameTimeMgr>();
+    objectPools = std::make_unique<ObjectPools>();
+    InitQGameUI();
+    ContinueInit();
+}
+
+void QGameCore::InitQGameUI() {
+    uiParent = SceneObject::Create("QGameUI");
+    SceneObject::Create("EventSystem", uiParent);
+    // The text fields' host: the desktop's keyboard needs no more than a place to live.
+    SceneObject::Create("");
+    uiParent->KeepAcrossLoads();
+}
+
+void QGameCore::ContinueInit() {
+    SubSysMgr::Hooks hooks;
+    hooks.saveRecords = SaveLoadedRecords;
+    subSysMgr = std::make_unique<SubSysMgr>(eventMgr, uiParent, std::move(hooks));
+}
+
+void QGameCore::UpdateGame() {
+    if (!subSysMgr || !subSysMgr->CurSubSys() || subSysMgr->IsSwitchPending()) return;
+    subSysMgr->CurSubSys()->UpdateSys(Time::Now());
+}
+
+void QGameCore::FixedUpdateGame() {
+    if (!subSysMgr || !subSysMgr->CurSubSys() || subSysMgr->IsSwitchPending()) return;
+    subSysMgr->CurSubSys()->FixedUpdateSys(Time::Now());
+}
+
+void QGameCore::LateUpdateGame() {
+    if (subSysMgr && subSysMgr->CurSubSys()) subSysMgr->CurSubSys()->LateUpdateSys(Time::Now());
+}
+
+void QGameCore::OnApplicationPause(bool paused) {
+    if (subSysMgr) subSysMgr->OnApplicationPause(paused);
+}
+
+void QGameCore::OnApplicationQuit() {
+    SaveLoadedRecords();
+    eventMgr.ClearAll();
+}
+
+ESubSys QGameCore::CurSubSys() const {
+    return subSysMgr ? subSysMgr->GetCurSubSys() : ESubSys::NONESYS;
+}
+
+void QGameCore::ShowWaitingConnect(bool show) {
+    if (subSysMgr) subSysMgr->ShowWaitingConnect(show);
+}
+
+Routines::Id QGameCore::StartCoroutine(Routine routine) {
+    // Hosted by the core object's component, which no scene load destroys.
+    return Routines::Start(instance, routine);
+}
+
+void QGameCore::StopCoroutine(Routines::Id id) {
+    if (gameObject) Routines::Stop(id);
+}
+
+void QGameCore::StopAllCoroutines() {
+    if (gameObject) Routines::StopAll(instance);
+}
+
+void QGameCore::HasInternet(std::function<void(bool)> callback) {
+    StartCoroutine(CheckInternetConnection(std::move(callback)));
+}
+
+}  // namespace Quenvar::Music

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/ESubSys.h"
+#include "core/app/MemoryType.h"
+#include "core/app/SubSysMgr.h"
+#include "core/services/GameEventMgr.h"
+#include "data/records/YoutubeSongData.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quenvar::Music {
+
+class GameTimeMgr;
+class LevelMgr;
+class ObjectPools;
+class QGameInstance;
+
+/// The catalogue's configuration record: which server songs go in which list of the video tab.
+struct YoutubeServerSelected {
+    std::vector<std::string> hotsong;
+    std::vector<std::string> youtube;
+    std::vector<std::string> news;
+    std::vector<std::string> hard;
+};
+
+/// The program's spine: made once, it creates and owns every manager for the life of the game, runs the
+/// per-frame dispatch into the current screen, and reacts to pause and quit.
+class QGameCore {
+public:
+    /// The one core, made on first use. It ends with the engine, so a test can start the game afresh.
+    static QGameCore& GetInstance();
+    /// Whether the core has been made in this run.
+    static bool Exists();
+
+    QGameCore();
+    QGameCore(const QGameCore&) = delete;
+    ~QGameCore();
+
+    /// Builds the managers on the core's own scene object, in their fixed order.
+    void InitGameCore(Ref<SceneObject> go);
+    void InitQGameUI();
+    void ContinueInit();
+
+    void UpdateGame();
+    void FixedUpdateGame();
+    void LateUpdateGame();
+    /// The app was paused (true) or came back (false).
+    void OnApplicationPause(bool paused);
+    /// The app is quitting: the records are saved and no event is handled any more.
+    void OnApplicationQuit();
+
+    ESubSys CurSubSys() const;
+    MemoryType GetMemoryType() const { return memoryType; }
+    /// Recomputes the memory class from the device.
+    void CalculateMemory();
+
+    GameEventMgr& GetEventMgr() { return eventMgr; }
+    Ref<LevelMgr> GetLevelMgr() const { return levelMgr; }
+    Ref<SceneObject> GetUIParentGO() const { return uiParent; }
+    ObjectPools& GetObjectPools() { return *objectPools; }
+    GameTimeMgr& GetGameTimerMgr() { return *timerMgr; }
+    SubSysMgr* GetSubSysMgr() const { return subSysMgr.get(); }
+    Ref<SceneObject> GameObject() const { return gameObject; }
+
+    template <class T>
+    Ref<T> GetSubSys() const {
+        return subSysMgr ? subSysMgr->GetSubSys<T>() : Ref<T>();
+    }
+    template <class T>
+    T& GetSubSys(ESubSys subSysType) const {
+        if (!subSysMgr) throw std::logic_error("the screens are not built yet");
+        return subSysMgr->GetSubSys<T>(subSysType);
+    }
+
+    void ShowWaitingConnect(bool show);
+
+    // Routines that outlive scene loads, hosted by the core object.
+    Routines::Id StartCoroutine(Routine routine);
+    void StopCoroutine(Routines::Id id);
+    void StopAllCoroutines();
+
+    /// Answers, 0.5 s from now on the main thread, whether the network is reachable.
+    void HasInternet(std::function<void(bool bConn)> callback);
+
+    /// The catalogue of video songs from the content server, filled by the video tab.
+    std::vector<Data::YoutubeSongData>& YoutubeSongsCore() { return lstYoutube; }
+    YoutubeServerSelected& YoutubeSelectedClient() { return youtubeConfigClient; }
+
+    /// Set while a wrong tap is being shown, so that a second one shows nothing meanwhile.
+    bool HasTapError = false;
+    /// Engine seconds when the video site's maintenance notice was last shown.
+    float TimeShowError = 0;
+
+    // The core's debug traces. They write nothing: callers use them for traces that no one depends on.
+    template <class... Args>
+    static void Log(Args&&...) {}
+    template <class... Args>
+    static void LogWarning(Args&&...) {}
+    template <class... Args>
+    static void LogError(Args&&...) {}
+    /// Does nothing: there are no push notices to plan.
+    void ReSchedulePN(bool) {}
+
+private:
+    Ref<SceneObject> gameObject;
+    GameEventMgr eventMgr;
+    std::unique_ptr<SubSysMgr> subSysMgr;
+    Ref<LevelMgr> levelMgr;
+    Ref<SceneObject> uiParent;
+    std::unique_ptr<GameTimeMgr> timerMgr;
+    std::unique_ptr<ObjectPools> objectPools;
+    MemoryType memoryType = MemoryType::WeakMem;
+    std::vector<Data::YoutubeSongData> lstYoutube;
+    YoutubeServerSelected youtubeConfigClient;
+    Ref<QGameInstance> instance;
+};
+
+}  // namespace Quenvar::Music

@@ -1,0 +1,44 @@
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "core/app/GameStart.h"
+#include "engine/Engine.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/Settings.h"
+#include "engine/io/InstanceLock.h"
+
+using namespace Quenvar;
+
+/// The game in a window. Everything it is told comes from the QUENVAR_* environment.
+int main() {
+    Settings::Current() = Settings::FromEnvironment();
+    const Settings& settings = Settings::Current();
+    if (!std::filesystem::is_directory(settings.AssetsDir() / "Resources")) {
+        std::fprintf(stderr, "quenvar-music: the game's content is missing (looked in %s); build it first\n",
+                     settings.AssetsDir().c_str());
+        return 1;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(settings.DataDir(), ignored);
+    InstanceLock lock(settings.DataDir());
+    if (lock.GetStatus() != InstanceLock::Status::Held) {
+        std::fprintf(stderr, "quenvar-music: %s\n",
+                     lock.GetStatus() == InstanceLock::Status::Busy
+                         ? ("another copy of the game is using " + settings.DataDir().string()).c_str()
+                         : ("cannot use the storage folder " + settings.DataDir().string()).c_str());
+        return 1;
+    }
+    try {
+        DesktopHost host;
+        Engine::Start(host);
+        Music::GameStart::Start();
+        while (Engine::RunFrame()) {
+        }
+        Engine::Stop();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quenvar-music: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "core/app/QGameCore.h"
+#include "core/app/QGameInstance.h"
+#include "engine/host/Settings.h"
+#include "engine/scene/Scene.h"
+#include "support/FakeHost.h"
+
+namespace Quenvar::Music {
+namespace {
+
+TEST(MemoryClass, FollowsTheDevicesMegabytes) {
+    const std::pair<int, MemoryType> cases[] = {{512, MemoryType::WeakMem},  {1024, MemoryType::WeakMem},
+                                                {1025, MemoryType::LowMem},  {1536, MemoryType::LowMem},
+                                                {1537, MemoryType::HighMem}, {8192, MemoryType::HighMem}};
+    for (auto [megabytes, type] : cases) EXPECT_EQ(MemoryTypeOf(megabytes), type) << megabytes;
+}
+
+class Boot : public EngineFixture, public testing::Test {
+protected:
+    Settings saved = Settings::Current();
+    ~Boot() override { Settings::Current() = saved; }
+};
+
+TEST_F(Boot, MakesOneKeptCoreAndBuildsItAFrameLater) {
+    SceneObject::Create("Boot")->Add<QGameBoot>();
+    ASSERT_TRUE(SceneObject::FindAnywhere("QGameCore"));
+    EXPECT_FALSE(SceneObject::FindAnywhere("Boot"));
+    EXPECT_EQ(QGameCore::GetInstance().CurSubSys(), ESubSys::NONESYS);
+    EXPECT_EQ(QGameCore::GetInstance().GetSubSysMgr(), nullptr);
+
+    RunFor(2.0 / 60);
+    ASSERT_NE(QGameCore::GetInstance().GetSubSysMgr(), nullptr);
+    EXPECT_TRUE(QGameCore::GetInstance().GetUIParentGO());
+
+    // A scene that holds the boot component again finds the core and only removes itself.
+    SceneObject::Create("Boot again")->Add<QGameBoot>();
+    std::size_t cores = 0;
+    for (SceneObject* root : Scene::Kept().Roots()) cores += root->Name() == "QGameCore";
+    EXPECT_EQ(cores, 1u);
+}
+
+TEST_F(Boot, TheNetworkProbeAnswersAfterHalfASecond) {
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+
+    SceneObject::Create("Boot")->Add<QGameBoot>();
+    RunFor(2.0 / 60);
+    std::vector<bool> answers;
+    Settings::Current().Set("PROBE", fmt::format("127.0.0.1:{}", ntohs(address.sin_port)));
+    QGameCore::GetInstance().HasInternet([&](bool online) { answers.push_back(online); });
+    Settings::Current().Set("PROBE", "");
+    QGameCore::GetInstance().HasInternet([&](bool online) { answers.push_back(online); });
+    RunFor(0.45);
+    EXPECT_TRUE(answers.empty());
+    RunFor(0.1);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    close(listener);
+}
+
+}  // namespace
+}  // namespace Quenvar::Music

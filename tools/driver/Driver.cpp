@@ -1,0 +1,275 @@
+#include "Driver.h"
+
+#include <charconv>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "core/app/GameStart.h"
+#include "core/app/QGameCore.h"
+#include "data/StaticData.h"
+#include "data/records/RecordJson.h"
+#include "engine/Background.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/host/Settings.h"
+#include "engine/net/Http.h"
+#include "engine/scene/OnScreen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quenvar {
+namespace {
+
+using nlohmann::json;
+
+/// How long `until` waits when it is not told.
+constexpr double DefaultUntilSeconds = 30;
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    while (!text.empty()) {
+        std::size_t at = text.find(separator);
+        if (at != 0) parts.push_back(text.substr(0, at));
+        if (at == text.npos) break;
+        text.remove_prefix(at + 1);
+    }
+    return parts;
+}
+
+double Number(std::string_view text, std::string_view what) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument(fmt::format("{} must be a number, not \"{}\"", what, text));
+    return value;
+}
+
+int Finger(std::string_view text) {
+    double finger = Number(text, "a finger");
+    if (finger < 0 || finger > 9 || finger != int(finger)) throw std::invalid_argument("a finger is 0 to 9");
+    return int(finger);
+}
+
+json RectJson(const Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+/// Calls `visit` for every object of every live scene, depth first, the kept ones first.
+void ForEachObject(const std::function<void(SceneObject&)>& visit) {
+    std::function<void(SceneObject&)> walk = [&](SceneObject& object) {
+        visit(object);
+        for (SceneObject* child : object.Children()) walk(*child);
+    };
+    for (Scene* scene : Scene::All())
+        for (SceneObject* root : scene->Roots()) walk(*root);
+}
+
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (auto parent = object.Parent(); parent; parent = parent->Parent()) path = parent->Name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+Driver::InstalledSettings::InstalledSettings() {
+    Settings::Current() = Settings::FromEnvironment();
+}
+
+Driver::Driver() {
+    if (std::string seed = Settings::Current().Get("SEED"); !seed.empty())
+        Random::Seed(std::uint64_t(Number(seed, "QUENVAR_SEED")));
+    Log::SetSink([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Fault && !fault) fault = std::string(line);
+        static constexpr const char* Prefixes[] = {"", "warning: ", "error: ", "fault: "};
+        std::fprintf(stderr, "%s%.*s\n", Prefixes[int(level)], int(line.size()), line.data());
+    });
+    Engine::Start(host);
+    Music::GameStart::Start();
+}
+
+Driver::~Driver() {
+    Engine::Quit();
+    Engine::Stop();
+    Log::SetSink({});
+}
+
+json Driver::Run(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    std::size_t space = line.find(' ');
+    std::string_view name = line.substr(0, space);
+    std::string_view rest = space == line.npos ? std::string_view() : line.substr(space + 1);
+    fault.reset();
+    json answer;
+    try {
+        answer = Command(name, rest);
+        if (fault) throw std::runtime_error(*fault);
+        answer["ok"] = true;
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+        failed = true;
+    }
+    return answer;
+}
+
+json Driver::Command(std::string_view name, std::string_view rest) {
+    auto args = Split(rest, ' ');
+    auto need = [&](std::size_t count) {
+        if (args.size() < count)
+            throw std::invalid_argument(fmt::format("{} needs {} arguments", name, count));
+    };
+    if (name == "wait") {
+        need(1);
+        Frames(Number(args[0], "a time"));
+    } else if (name == "stall") {
+        need(1);
+        host.Stall(Number(args[0], "a time"));
+    } else if (name == "until") {
+        need(1);
+        double limit = args.size() > 1 ? Number(args[1], "a time") : DefaultUntilSeconds;
+        for (double waited = 0; !Find(args[0]); waited += HeadlessHost::FrameSeconds) {
+            if (waited >= limit)
+                throw std::runtime_error(fmt::format("{} did not show in {} s", args[0], limit));
+            Frame();
+        }
+    } else if (name == "tap") {
+        need(1);
+        Tap(args[0]);
+    } else if (name == "down" || name == "move") {
+        need(3);
+        int finger = Finger(args[0]);
+        float x = float(Number(args[1], "x")), y = float(Number(args[2], "y"));
+        name == "down" ? host.Down(finger, x, y) : host.Move(finger, x, y);
+        Frame();
+    } else if (name == "up") {
+        need(1);
+        host.Up(Finger(args[0]));
+        Frame();
+    } else if (name == "type") {
+        host.Type(rest);
+        Frame();
+    } else if (name == "back") {
+        host.Press(Key::Back);
+        Frame();
+    } else if (name == "pause") {
+        host.SendPause();
+        Frame();
+    } else if (name == "resume") {
+        host.SendResume();
+        Frame();
+    } else if (name == "see") {
+        return See(rest);
+    } else if (name == "state") {
+        return State();
+    } else if (name == "shot") {
+        need(1);
+        if (!host.Shot(std::string(rest))) throw std::runtime_error(fmt::format("cannot write {}", rest));
+    } else {
+        throw std::invalid_argument(fmt::format("there is no command \"{}\"", name));
+    }
+    return json::object();
+}
+
+void Driver::Frame() {
+    // Work that runs outside the frames takes real time: let it pass, or virtual time would race ahead.
+    if (BackgroundWork::Busy() || Http::Current().Pending())
+        std::this_thread::sleep_for(std::chrono::duration<double>(HeadlessHost::FrameSeconds));
+    host.Step();
+}
+
+void Driver::Frames(double seconds) {
+    if (seconds < 0) throw std::invalid_argument("a time cannot be negative");
+    for (double done = 0; done + 1e-9 < seconds; done += HeadlessHost::FrameSeconds) Frame();
+}
+
+std::optional<Rect> Driver::RectOf(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    if (auto look = OnScreen::Of(object)) return look->pixels;
+    std::optional<Rect> all;
+    for (SceneObject* child : object.Children()) {
+        auto rect = RectOf(*child);
+        if (!rect) continue;
+        all = all ? Rect::FromCorners(
+                        {std::min(all->x, rect->x), std::min(all->y, rect->y)},
+                        {std::max(all->Max().x, rect->Max().x), std::max(all->Max().y, rect->Max().y)})
+                  : *rect;
+    }
+    return all;
+}
+
+Ref<SceneObject> Driver::Find(std::string_view path) {
+    auto names = Split(path, '/');
+    if (names.empty()) throw std::invalid_argument("an empty path names nothing");
+    Host::Size size = host.PixelSize();
+    Rect window{0, 0, float(size.width), float(size.height)};
+    // Each name may sit anywhere below the one before it.
+    std::function<SceneObject*(SceneObject&, std::size_t)> match = [&](SceneObject& object,
+                                                                       std::size_t step) -> SceneObject* {
+        if (!object.ActiveInHierarchy()) return nullptr;
+        std::size_t next = step;
+        if (object.Name() == names[step]) {
+            if (step + 1 == names.size()) {
+                auto rect = RectOf(object);
+                if (rect && rect->width > 0 && rect->height > 0 && rect->Overlaps(window)) return &object;
+            } else {
+                next = step + 1;
+            }
+        }
+        for (SceneObject* child : object.Children()) {
+            if (SceneObject* found = match(*child, next)) return found;
+            // A match through this object may fail where a later one, not through it, succeeds.
+            if (next != step)
+                if (SceneObject* found = match(*child, step)) return found;
+        }
+        return nullptr;
+    };
+    for (Scene* scene : Scene::All())
+        for (SceneObject* root : scene->Roots())
+            if (SceneObject* found = match(*root, 0)) return found;
+    return {};
+}
+
+void Driver::Tap(std::string_view path) {
+    auto target = Find(path);
+    if (!target) throw std::runtime_error(fmt::format("{} is not on screen", path));
+    Vec2 centre = RectOf(*target)->Center();
+    host.Down(0, centre.x, centre.y);
+    Frame();
+    host.Up(0);
+    Frame();
+}
+
+json Driver::See(std::string_view path) {
+    json objects = json::array();
+    Host::Size size = host.PixelSize();
+    Rect window{0, 0, float(size.width), float(size.height)};
+    Ref<SceneObject> under;
+    if (!path.empty()) {
+        under = Find(path);
+        if (!under) throw std::runtime_error(fmt::format("{} is not on screen", path));
+    }
+    ForEachObject([&](SceneObject& object) {
+        if (!object.ActiveInHierarchy()) return;
+        if (under && &object != under.Get() && !object.IsBelow(*under)) return;
+        auto look = OnScreen::Of(object);
+        if (!look || !look->pixels.Overlaps(window)) return;
+        json entry = {{"path", PathOf(object)}, {"rect", RectJson(look->pixels)}};
+        if (look->text) entry["text"] = *look->text;
+        objects.push_back(std::move(entry));
+    });
+    return {{"objects", std::move(objects)}};
+}
+
+json Driver::State() {
+    json state = {{"time", Time::Now()}};
+    if (Music::QGameCore::Exists())
+        state["screen"] = Music::ToString(Music::QGameCore::GetInstance().CurSubSys());
+    return state;
+}
+
+}  // namespace Quenvar
