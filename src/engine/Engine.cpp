@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/scene/ComponentLoop.h"
@@ -29,6 +30,7 @@ struct State {
     std::vector<std::function<void()>> quitNotices;
     std::vector<std::function<void(bool)>> pauseNotices;
     std::function<double(double)> clock;
+    std::unique_ptr<AudioSystem> audio;
     double lastSystemSeconds = 0;
     double fixedAccumulator = 0;
     bool quit = false;
@@ -112,6 +114,11 @@ void Engine::Start(Host& host) {
     state.lastSystemSeconds = host.SystemSeconds();
     // Replies arrive before the updates, so a screen sees them in the frame they came.
     AddSystem(Stage::BeforeUpdate, [] { Http::Current().Poll(); });
+    // Frames last what the sound device has played, and sounds started in a frame are heard with it.
+    state.audio = std::make_unique<AudioSystem>(host);
+    state.clock = [](double seconds) { return state.audio->Advance(seconds); };
+    AddSystem(Stage::EndOfFrame, [] { state.audio->EndFrame(); });
+    state.pauseNotices.push_back([](bool paused) { state.audio->SetPaused(paused); });
 }
 
 bool Engine::IsRunning() {
@@ -197,6 +204,8 @@ void Engine::Stop() {
     ComponentLoop::Reset();
     FreeRetired();
     RunShutdown();
+    // Last, as what was torn down above may still have held voices.
+    state.audio.reset();
     Input::Reset();
     Time::Reset();
     state = {};

@@ -14,6 +14,7 @@
 #include "engine/Background.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/host/Settings.h"
@@ -166,6 +167,11 @@ json Driver::Command(std::string_view name, std::string_view rest) {
         return See(rest);
     } else if (name == "state") {
         return State();
+    } else if (name == "record") {
+        need(1);
+        auto first = AudioSystem::Current().StartRecording(std::string(rest));
+        if (!first) throw std::runtime_error(fmt::format("cannot record to {}", rest));
+        return {{"time", *first}};
     } else if (name == "shot") {
         need(1);
         if (!host.Shot(std::string(rest))) throw std::runtime_error(fmt::format("cannot write {}", rest));

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/host/DeviceServices.h"
+#include "engine/host/SdlAudioDevice.h"
 #include "engine/host/SdlWindow.h"
 #include "engine/host/Settings.h"
 #include "engine/host/WindowSize.h"
@@ -87,10 +88,16 @@ DesktopHost::DesktopHost() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_StopTextInput();
     OpenHaptics();
+    audio = std::make_unique<SdlAudioDevice>();
     lastPresent = SystemSeconds();
 }
 
+AudioDevice* DesktopHost::Audio() {
+    return audio.get();
+}
+
 DesktopHost::~DesktopHost() {
+    audio.reset();
     if (haptic) SDL_HapticClose(haptic);
     if (SDL_WasInit(SDL_INIT_HAPTIC)) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     window.reset();

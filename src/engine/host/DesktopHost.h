@@ -12,6 +12,7 @@ struct _SDL_Haptic;
 
 namespace Quenvar {
 
+class SdlAudioDevice;
 class SdlWindow;
 
 /// The Linux desktop: a resizable portrait window (QUENVAR_WINDOW "WxH", else 9:16 fitted to the display),
@@ -29,7 +30,7 @@ public:
     std::optional<HostEvent> NextEvent() override;
     void WaitForEvent(double seconds) override;
     double SystemSeconds() const override;
-    AudioDevice* Audio() override { return audio; }
+    AudioDevice* Audio() override;
     Renderer& Graphics() override;
     void Present() override;
     bool IsHeadless() const override { return false; }
@@ -55,7 +56,7 @@ private:
 
     std::unique_ptr<SdlWindow> window;
     /// The sound device plugs in here; until then the game runs silent.
-    AudioDevice* audio = nullptr;
+    std::unique_ptr<SdlAudioDevice> audio;
     _SDL_Haptic* haptic = nullptr;
     std::deque<HostEvent> pending;
     /// Which touch-screen finger is which of ours (index + 1); 0 for a free slot.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/audio/VirtualAudioDevice.h"
 #include "engine/host/DeviceServices.h"
 #include "engine/host/SdlWindow.h"
 #include "engine/host/Settings.h"
@@ -34,7 +35,7 @@ const char* HeadlessHost::VideoDriver() {
 HeadlessHost::HeadlessHost()
     : HeadlessHost(WindowSize::Parse(Settings::Current().Get("WINDOW")).value_or(DefaultSize)) {}
 
-HeadlessHost::HeadlessHost(Size size) {
+HeadlessHost::HeadlessHost(Size size) : audio(std::make_unique<VirtualAudioDevice>()) {
     SdlWindow::Options options;
     options.driver = VideoDriver();
     options.title = "Quenvar Music";
@@ -44,6 +45,10 @@ HeadlessHost::HeadlessHost(Size size) {
 }
 
 HeadlessHost::~HeadlessHost() = default;
+
+AudioDevice* HeadlessHost::Audio() {
+    return audio.get();
+}
 
 void HeadlessHost::Push(HostEvent event) {
     events.push_back(std::move(event));

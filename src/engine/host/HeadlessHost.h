@@ -13,6 +13,7 @@
 namespace Quenvar {
 
 class SdlWindow;
+class VirtualAudioDevice;
 
 /// The host for tests, benchmarks and screenshots: the same drawing as the desktop on SDL's offscreen
 /// driver (no display needed), a window of fixed size, and virtual time. The driver pushes events and
@@ -61,7 +62,7 @@ public:
     std::optional<HostEvent> NextEvent() override;
     void WaitForEvent(double seconds) override;
     double SystemSeconds() const override { return seconds; }
-    AudioDevice* Audio() override { return audio; }
+    AudioDevice* Audio() override;
     Renderer& Graphics() override;
     void Present() override;
     bool IsHeadless() const override { return true; }
@@ -82,7 +83,8 @@ public:
 private:
     std::unique_ptr<SdlWindow> window;
     /// The virtual sound device plugs in here; until then the game runs silent.
-    AudioDevice* audio = nullptr;
+    /// Plays the mix by virtual time, a frame at a time, so every run sounds the same.
+    std::unique_ptr<VirtualAudioDevice> audio;
     std::deque<HostEvent> events;
     std::vector<std::string> openedUrls;
     std::string clipboard;

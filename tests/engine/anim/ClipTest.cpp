@@ -8,7 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "support/Allocations.h"
+#include "support/AllocationCounter.h"
 #include "support/TempDir.h"
 
 namespace Quenvar {
@@ -144,9 +144,7 @@ TEST_F(Clips, AHiddenPlayerPausesAndFramesOfPlayingClipsAllocateNothing) {
     heard->Destroy();
     player->Play(0, "idle", true);
     Frames(3);
-    AllocationCounter counter;
-    Frames(120);
-    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(AllocationsDuring([&] { Frames(120); }), 0);
     float rotation = star->LocalRotation();
     root->SetActive(false);
     Frames(10);

@@ -3,7 +3,7 @@
 #include "AnimFixture.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/SceneObject.h"
-#include "support/Allocations.h"
+#include "support/AllocationCounter.h"
 
 namespace Quenvar {
 namespace {
@@ -206,9 +206,7 @@ TEST_F(Tweening, FramesWithTweensRunningAllocateNothing) {
     auto& sequence = Tweens::Sequence(star);
     sequence.Append(Tweens::Rotate(star, 360, 1)).AppendCallback([] {}).SetLoops(-1);
     Frames(3);
-    AllocationCounter counter;
-    Frames(120);
-    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(AllocationsDuring([&] { Frames(120); }), 0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Schedule.h"
-#include "support/Allocations.h"
+#include "support/AllocationCounter.h"
 #include "support/FakeHost.h"
 
 namespace Quenvar {
@@ -170,9 +170,7 @@ TEST_F(SceneCore, AnIdleFrameAllocatesNothing) {
     static int counted = 0;
     Routines::Start(owner, Count(&counted, 1000000));
     RunFor(0.1);
-    AllocationCounter counter;
-    RunFor(0.5);
-    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(AllocationsDuring([&] { RunFor(0.5); }), 0);
 }
 
 }  // namespace
