@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "support/Allocations.h"
+#include "support/AllocationCounter.h"
 
 namespace Quenvar {
 namespace {
@@ -142,9 +142,7 @@ TEST_F(ScrollViews, AnIdleFrameAllocatesNothing) {
     }
     RunFor(0.2);
     ASSERT_GT(host.recorder.lastTriangles, 6u * 4);
-    AllocationCounter counter;
-    RunFor(10.0 / 60);
-    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(AllocationsDuring([&] { RunFor(10.0 / 60); }), 0);
 }
 
 }  // namespace
