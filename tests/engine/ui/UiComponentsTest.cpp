@@ -40,7 +40,8 @@ protected:
 
 TEST_F(UiTemplates, ADialogTemplateBuildsAWorkingInterface) {
     Label::SetLocaliser([](std::string_view key) { return key == "ok_title" ? "Well done" : "?"; });
-    Write("Prefabs/Star", R"(<Object name="Star"><RectTransform size="64,64" position="0,0"/><Image/></Object>)");
+    Write("Prefabs/Star",
+          R"(<Object name="Star"><RectTransform size="64,64" position="0,0"/><Image/></Object>)");
     Write("Prefabs/Notice", R"(<Object name="Notice">
         <Include path="Prefabs/Star" name="Star" position="200,-500"/>
         <Canvas sortOrder="10"/>
