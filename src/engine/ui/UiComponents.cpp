@@ -8,6 +8,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/Sprites.h"
+#include "engine/scene/OnScreen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Quenvar {
@@ -335,7 +337,34 @@ void MakeEventSystem(SceneObject& object, const TemplateNode& node) {
 
 }  // namespace
 
+/// Where an interface graphic shows on the window, cut by the masks above it, and its text; nothing when
+/// it is outside every canvas, masked away, or in a group faded out.
+std::optional<OnScreen::Look> LookOf(const SceneObject& object) {
+    RectTransform* rect = RectTransform::On(object);
+    if (!rect || !object.ActiveInHierarchy()) return std::nullopt;
+    Graphic* graphic = rect->UiParts().graphic;
+    if (!graphic || !graphic->IsLive() || !Canvas::Of(object)) return std::nullopt;
+    Rect area = rect->WorldRect();
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        for (auto& component : at->Components()) {
+            if (!component->IsLive()) continue;
+            if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->Alpha() <= 0)
+                return std::nullopt;
+            if (at != &object && dynamic_cast<RectMask*>(component.get()))
+                area = area.Intersect(RectTransform::Of(const_cast<SceneObject&>(*at)).WorldRect());
+        }
+    }
+    if (area.width <= 0 || area.height <= 0) return std::nullopt;
+    OnScreen::Look look;
+    look.pixels = {area.x, float(UiSystem::ScreenSize().height) - area.y - area.height, area.width,
+                   area.height};
+    if (auto* label = dynamic_cast<Label*>(graphic)) look.text = label->Text();
+    return look;
+}
+
 void RegisterUiComponents() {
+    static bool lookRegistered = false;
+    if (!std::exchange(lookRegistered, true)) OnScreen::Register(LookOf);
     Templates::Register("RectTransform", MakeRectTransform);
     Templates::Register("Canvas", MakeCanvas);
     Templates::Register("CanvasScaler", MakeCanvasScaler);

@@ -6,6 +6,7 @@
 #include "engine/host/Settings.h"
 #include "engine/io/Files.h"
 #include "engine/render/Font.h"
+#include "engine/scene/OnScreen.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,7 +61,10 @@ TEST_F(UiTemplates, ADialogTemplateBuildsAWorkingInterface) {
         <Object name="List">
           <RectTransform size="400,300" position="0,-300"/>
           <ScrollView horizontal="false" movement="clamped"/>
-          <Object name="Viewport"><RectTransform fill="true"/><Object name="Content"/></Object>
+          <Object name="Viewport"><RectTransform fill="true"/><Object name="Content">
+            <Object name="Shown"><RectTransform size="100,100"/><Image/></Object>
+            <Object name="Scrolled"><RectTransform size="100,100" position="0,-1000"/><Image/></Object>
+          </Object></Object>
         </Object>
       </Object>)");
     auto notice = Templates::Instantiate("Prefabs/Notice");
@@ -100,6 +104,16 @@ TEST_F(UiTemplates, ADialogTemplateBuildsAWorkingInterface) {
     EXPECT_EQ(&list->Viewport().Object(), notice->Find("Viewport").Get());
     EXPECT_EQ(list->Content().Get(), &RectTransform::Of(*notice->Find("Content")));
     EXPECT_TRUE(notice->Find("Viewport")->Get<RectMask>());
+
+    // What a test driver sees: where things show, what labels read, and nothing scrolled out of view.
+    auto look = OnScreen::Of(title->Object());
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->text, "Well done");
+    EXPECT_EQ(look->pixels, UiSystem::WindowRect(RectTransform::Of(title->Object())));
+    EXPECT_TRUE(OnScreen::Of(*notice->Find("Shown")));
+    EXPECT_FALSE(OnScreen::Of(*notice->Find("Scrolled")));
+    notice->Get<CanvasGroup>()->SetAlpha(0);
+    EXPECT_FALSE(OnScreen::Of(title->Object()));
 }
 
 TEST_F(UiTemplates, AMistakeNamesTheFileAndTheAttribute) {
