@@ -1,0 +1,148 @@
+#include <benchmark/benchmark.h>
+
+#include <deque>
+
+#include "engine/Engine.h"
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace Quenvar {
+namespace {
+
+/// Builds the frame's list and throws it away, as a screen nobody looks at.
+class ListOnlyRenderer : public Renderer {
+public:
+    ListOnlyRenderer() { frame.SetBounds(720, 1280); }
+    int Width() const override { return 720; }
+    int Height() const override { return 1280; }
+    void Clear(Color) override {}
+    void Draw(DrawList&) override {}
+    Image ReadPixels() override { return {}; }
+    int LastBatchCount() const override { return 0; }
+};
+
+class BenchHost : public Host {
+public:
+    std::deque<HostEvent> events;
+    ListOnlyRenderer renderer;
+    Size PixelSize() const override { return {720, 1280}; }
+    std::optional<HostEvent> NextEvent() override {
+        if (events.empty()) return std::nullopt;
+        HostEvent event = events.front();
+        events.pop_front();
+        return event;
+    }
+    void WaitForEvent(double) override {}
+    double SystemSeconds() const override { return 0; }
+    AudioDevice* Audio() override { return nullptr; }
+    Renderer& Graphics() override { return renderer; }
+    void Present() override { renderer.DrawFrame(); }
+    bool IsHeadless() const override { return true; }
+    void SetTargetFrameRate(int) override {}
+    void SetVsync(int) override {}
+    void KeepScreenOn(bool) override {}
+    void Vibrate(int) override {}
+    bool OpenUrl(std::string_view) override { return false; }
+    std::uint64_t FreeStorageBytes() const override { return 0; }
+    int MemoryMegabytes() const override { return 2048; }
+    std::string ClipboardText() override { return {}; }
+    void SetTextInput(bool) override {}
+};
+
+/// A menu-like screen: a list of `rows` song rows (card, title, artist, play button) in a scroll view.
+struct SongList {
+    BenchHost host;
+    Ref<SceneObject> content;
+    Ref<ScrollView> view;
+
+    explicit SongList(int rows) {
+        Engine::Start(host);
+        SceneObject::Create("EventSystem")->Add<EventSystem>();
+        auto canvas = SceneObject::Create("Canvas");
+        canvas->Add<CanvasScaler>()->SetMatchWidthOrHeight(0.6f);
+        canvas->Add<Canvas>();
+        auto list = SceneObject::Create("List", canvas);
+        RectTransform::Of(*list).Fill();
+        list->Add<UiImage>()->SetColor({1, 1, 1, 0.07f});
+        auto viewport = SceneObject::Create("Viewport", list);
+        RectTransform::Of(*viewport).Fill();
+        content = SceneObject::Create("Content", viewport);
+        RectTransform& rect = RectTransform::Of(*content);
+        rect.SetAnchors({0, 1}, {1, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetSizeDelta({0, 0});
+        auto group = content->Add<VerticalLayoutGroup>();
+        group->SetChildForceExpand(true, false);
+        group->SetSpacing(12);
+        content->Add<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::Fit::PreferredSize);
+        for (int i = 0; i < rows; ++i) {
+            auto row = SceneObject::Create(fmt::format("Row{}", i), content);
+            row->Add<LayoutElement>()->SetPreferredHeight(140);
+            row->Add<UiImage>()->SetColor({1, 1, 1, 0.07f});
+            for (auto [name, text, y] :
+                 {std::tuple{"Title", "A song title", 24.0f}, {"Artist", "Somebody", -24.0f}}) {
+                auto label = SceneObject::Create(name, row);
+                RectTransform::Of(*label).SetSizeDelta({400, 40});
+                RectTransform::Of(*label).SetAnchoredPosition({-100, y});
+                label->Add<Label>()->SetText(fmt::format("{} {}", text, i));
+            }
+            auto play = SceneObject::Create("PlayButton", row);
+            RectTransform::Of(*play).SetSizeDelta({120, 96});
+            RectTransform::Of(*play).SetAnchoredPosition({250, 0});
+            play->Add<UiImage>()->SetColor(Color::Hex(0x35E0FF));
+            play->Add<Button>();
+        }
+        view = list->Add<ScrollView>();
+        view->SetHorizontal(false);
+        for (int i = 0; i < 10; ++i) Engine::RunFrame(1.0 / 60);
+    }
+    ~SongList() { Engine::Stop(); }
+
+    void Finger(HostEvent::Kind kind, float y) {
+        HostEvent event;
+        event.kind = kind;
+        event.x = 300;
+        event.y = y;
+        host.events.push_back(event);
+    }
+};
+
+void UiIdleFrame(benchmark::State& state) {
+    SongList screen(int(state.range(0)));
+    for (auto _ : state) Engine::RunFrame(1.0 / 60);
+}
+BENCHMARK(UiIdleFrame)->Arg(20)->Arg(200);
+
+void UiDragFrame(benchmark::State& state) {
+    SongList screen(int(state.range(0)));
+    float y = 1000;
+    screen.Finger(HostEvent::Kind::PointerDown, y);
+    for (auto _ : state) {
+        // Up and down the list, a finger's travel a frame.
+        y = y < 300 ? 1000 : y - 15;
+        screen.Finger(HostEvent::Kind::PointerMove, y);
+        Engine::RunFrame(1.0 / 60);
+    }
+}
+BENCHMARK(UiDragFrame)->Arg(20)->Arg(200);
+
+void UiLayoutRebuild(benchmark::State& state) {
+    SongList screen(int(state.range(0)));
+    for (auto _ : state) Layout::ForceRebuild(RectTransform::Of(*screen.content));
+}
+BENCHMARK(UiLayoutRebuild)->Arg(20)->Arg(200);
+
+}  // namespace
+}  // namespace Quenvar

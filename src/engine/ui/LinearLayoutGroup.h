@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace Quenvar {
+
+/// Children in one row or one column, `spacing` apart. Along the line, space beyond what the children
+/// prefer goes to the flexible ones (or, with none, shifts them all by the alignment); short of it they
+/// shrink from preferred towards minimum. Across the line each child fills the space or keeps its size.
+///
+/// With "control size" the group sets the children's sizes along that axis from their layout sizes;
+/// without, it keeps each child's own size and only places it. "Force expand" makes every child at
+/// least flexible 1 along that axis.
+class LinearLayoutGroup : public LayoutGroup {
+public:
+    bool IsVertical() const { return vertical; }
+    float Spacing() const { return spacing; }
+    void SetSpacing(float value);
+    bool ControlsChildWidth() const { return controlSize[0]; }
+    bool ControlsChildHeight() const { return controlSize[1]; }
+    void SetControlChildSize(bool width, bool height);
+    bool ExpandsChildWidth() const { return forceExpand[0]; }
+    bool ExpandsChildHeight() const { return forceExpand[1]; }
+    void SetChildForceExpand(bool width, bool height);
+    /// Lays the children out last to first.
+    bool ReverseArrangement() const { return reverse; }
+    void SetReverseArrangement(bool value);
+
+    void CalculateLayoutInput(RectTransform::Axis axis) override;
+    void SetLayout(RectTransform::Axis axis) override;
+
+protected:
+    explicit LinearLayoutGroup(bool vertical) : vertical(vertical) {}
+
+private:
+    Layout::Sizes ChildSizes(RectTransform& child, int axis) const;
+
+    bool vertical;
+    float spacing = 0;
+    bool controlSize[2] = {true, true};
+    bool forceExpand[2] = {true, true};
+    bool reverse = false;
+};
+
+}  // namespace Quenvar

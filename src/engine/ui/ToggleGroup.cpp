@@ -1,0 +1,45 @@
+#include "engine/ui/ToggleGroup.h"
+
+#include <algorithm>
+
+#include "engine/ui/Toggle.h"
+
+namespace Quenvar {
+
+bool ToggleGroup::AnyTogglesOn() const {
+    return bool(ActiveToggle());
+}
+
+Ref<Toggle> ToggleGroup::ActiveToggle() const {
+    for (auto& toggle : toggles)
+        if (toggle && toggle->IsOn()) return toggle;
+    return {};
+}
+
+void ToggleGroup::SetAllTogglesOff(bool notify) {
+    bool allowed = allowSwitchOff;
+    allowSwitchOff = true;
+    auto copy = toggles;
+    for (auto& toggle : copy)
+        if (toggle) toggle->SetIsOn(false, notify);
+    allowSwitchOff = allowed;
+}
+
+void ToggleGroup::Join(Toggle& toggle) {
+    std::erase_if(toggles, [](const Ref<Toggle>& t) { return !t; });
+    for (auto& t : toggles)
+        if (t.Get() == &toggle) return;
+    toggles.emplace_back(&toggle);
+}
+
+void ToggleGroup::Leave(Toggle& toggle) {
+    std::erase_if(toggles, [&toggle](const Ref<Toggle>& t) { return !t || t.Get() == &toggle; });
+}
+
+void ToggleGroup::TurnedOn(Toggle& toggle, bool notify) {
+    auto copy = toggles;
+    for (auto& other : copy)
+        if (other && other.Get() != &toggle) other->TurnOffForGroup(notify);
+}
+
+}  // namespace Quenvar
