@@ -22,6 +22,7 @@
 #include "engine/scene/OnScreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Quenvar {
 namespace {
@@ -244,6 +245,11 @@ void Driver::Tap(std::string_view path) {
     auto target = Find(path);
     if (!target) throw std::runtime_error(fmt::format("{} is not on screen", path));
     Vec2 centre = RectOf(*target)->Center();
+    // Through real hit testing: whatever the interface has on top at that point is what the finger meets.
+    if (auto hit = EventSystem::ObjectAt(centre)) {
+        bool related = hit == target || hit->IsBelow(*target) || target->IsBelow(*hit);
+        if (!related) throw std::runtime_error(fmt::format("tapping {} would hit {}", path, PathOf(*hit)));
+    }
     host.Down(0, centre.x, centre.y);
     Frame();
     host.Up(0);

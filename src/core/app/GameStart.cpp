@@ -2,6 +2,7 @@
 
 #include "core/app/QGameInstance.h"
 #include "core/services/CoreComponents.h"
+#include "data/StaticData.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Quenvar::Music::GameStart {
 namespace {
@@ -26,10 +29,13 @@ void RegisterGameComponents() {
 
 void Start() {
     RegisterRenderComponents();
+    RegisterUiComponents();
     RegisterAnimComponents();
     RegisterPhysicsComponents();
     RegisterCoreComponents();
     RegisterGameComponents();
+    // Labels that name a text key show it in the player's language.
+    Label::SetLocaliser([](std::string_view key) { return Data::StaticData::GetLocalisitionValue(key); });
     // Fingers on the world reach its objects through the main camera.
     Physics::SetPixelToWorld([](Vec2 pixel) -> std::optional<Vec2> {
         if (Camera* camera = Camera::Main()) return camera->ScreenToWorld(pixel);

@@ -19,6 +19,7 @@
 #include "engine/host/Settings.h"
 #include "engine/io/Package.h"
 #include "engine/net/TcpProbe.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -120,7 +121,7 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
 
 void QGameCore::InitQGameUI() {
     uiParent = SceneObject::Create("QGameUI");
-    SceneObject::Create("EventSystem", uiParent);
+    SceneObject::Create("EventSystem", uiParent)->Add<EventSystem>();
     // The text fields' host: the desktop's keyboard needs no more than a place to live.
     SceneObject::Create("");
     uiParent->KeepAcrossLoads();

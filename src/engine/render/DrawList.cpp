@@ -8,6 +8,10 @@
 namespace Quenvar {
 namespace {
 
+Vec2 ClampUv(Vec2 uv) {
+    return {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)};
+}
+
 std::uint8_t Channel(float value) {
     return std::uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
@@ -81,7 +85,10 @@ void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> adde
     for (std::size_t i = 0; i < count; ++i)
         if (addedIndices[i] >= added.size()) return;
     std::uint32_t first = Begin(texture, count);
+    std::size_t start = vertices.size();
     vertices.insert(vertices.end(), added.begin(), added.end());
+    // The renderer refuses a whole batch for one coordinate a rounding error past the picture's edge.
+    for (std::size_t i = start; i < vertices.size(); ++i) vertices[i].uv = ClampUv(vertices[i].uv);
     for (std::size_t i = 0; i < count; ++i) indices.push_back(first + addedIndices[i]);
 }
 
@@ -90,7 +97,8 @@ void DrawList::AddQuad(const Texture& texture, const Vec2 (&corners)[4], Rect uv
     VertexColor tint = VertexColor::Premultiplied(color);
     std::uint32_t first = Begin(texture, 6);
     // Corners go round the quad from the top left of the picture: (u0,v0) (u1,v0) (u1,v1) (u0,v1).
-    float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
+    Vec2 from = ClampUv(uv.Min()), to = ClampUv(uv.Max());
+    float u0 = from.x, v0 = from.y, u1 = to.x, v1 = to.y;
     vertices.push_back({corners[0], tint, {u0, v0}});
     vertices.push_back({corners[1], tint, {u1, v0}});
     vertices.push_back({corners[2], tint, {u1, v1}});

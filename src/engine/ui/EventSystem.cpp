@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
@@ -141,6 +142,8 @@ void EventSystem::Press(PointerData& data) {
     data.eligibleForClick = true;
     data.hit = Raycast(data.position);
     overInterface[std::size_t(data.finger)] = bool(data.hit);
+    // A finger that lands on the interface does not also tap the world beneath it.
+    if (data.hit) Physics::ClaimFinger(data.finger);
 
     // A press anywhere but on the focused object takes the focus away.
     if (selected) {
