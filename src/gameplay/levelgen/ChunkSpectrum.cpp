@@ -6,12 +6,17 @@
 namespace Quenvar::Music {
 
 ChunkSpectrum::ChunkSpectrum() : fft(kChunkLength / 2, false) {
+    // The mean is summed with compensation, so that it is the true mean of these coefficients rounded
+    // once: exactly 0.5, and the factor exactly 2. A plain running sum drifts a few units in the last place.
     double sum = 0;
+    double lost = 0;
     for (std::size_t n = 0; n < kChunkLength; ++n) {
         window[n] = Window(n);
-        sum += window[n];
+        double next = sum + window[n];
+        lost += std::abs(sum) >= std::abs(window[n]) ? (sum - next) + window[n] : (window[n] - next) + sum;
+        sum = next;
     }
-    scale = 1.0 / (sum / double(kChunkLength));
+    scale = 1.0 / ((sum + lost) / double(kChunkLength));
 }
 
 double ChunkSpectrum::Window(std::size_t n) {

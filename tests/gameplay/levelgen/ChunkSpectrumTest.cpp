@@ -55,7 +55,7 @@ TEST(ChunkSpectrum, MatchesTheDefinitionBinForBin) {
     Spectrum slow = ByDefinition(chunk);
     for (std::size_t k = 0; k < fast.size(); ++k)
         EXPECT_NEAR(fast[k], slow[k], 1e-6f * std::max(1.0f, slow[k])) << "bin " << k;
-    EXPECT_NEAR(ChunkSpectrum().ScaleFactor(), 2.0, 1e-12);
+    EXPECT_EQ(ChunkSpectrum().ScaleFactor(), 2.0);
 }
 
 TEST(ChunkSpectrum, ASteadyToneReadsAsItsRootMeanSquareInItsBin) {
