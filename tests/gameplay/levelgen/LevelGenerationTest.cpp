@@ -268,6 +268,19 @@ TEST_F(Generation, EveryFailureFinishesOnceWithNothingAndWritesNothing) {
     EXPECT_FALSE(video.offMainThread || escaping.offMainThread);
 }
 
+/// A song that tells when it is asked about and when it is freed.
+struct Watched : TestSong {
+    std::atomic<bool>* asked;
+    std::atomic<bool>* gone;
+    Watched(std::atomic<bool>* asked, std::atomic<bool>* gone)
+        : TestSong(SixClicks(), kRate, 1), asked(asked), gone(gone) {}
+    ~Watched() override { *gone = true; }
+    int SampleRate() const override {
+        *asked = true;
+        return TestSong::SampleRate();
+    }
+};
+
 /// A song that stops at `chunk` until the test lets it go on.
 struct GatedSong {
     std::mutex lock;
@@ -305,16 +318,15 @@ TEST_F(Generation, ACancelledJobCallsNothingBackAndWritesNothing) {
     LevelAudio::Current().openFile = [&](const std::string&, LevelAudio::Ready ready) {
         pending = std::move(ready);
     };
-    std::atomic<bool> read = false;
+    std::atomic<bool> asked = false, gone = false;
     Outcome loading;
     LevelCreator creator;
     creator.GenerateLevel(DeviceSong(1, "/music/one.mp3"), loading.Progress(), loading.Finish(), 2.0f, 25);
     creator.StopGenerate();
-    auto late = std::make_unique<TestSong>(SixClicks(), kRate, 1);
-    late->beforeRead = [&](std::size_t) { read = true; };
-    pending(std::move(late));
+    pending(std::make_unique<Watched>(&asked, &gone));
+    EXPECT_FALSE(asked) << "no worker is set up for it";
+    EXPECT_TRUE(gone);
     Settle();
-    EXPECT_FALSE(read);
 
     // Cancelled while it runs, with progress already posted and not yet seen.
     GatedSong gated;
@@ -349,17 +361,17 @@ TEST_F(Generation, AJobThatIsLetGoRunsOnAndCallsBack) {
     EXPECT_TRUE(first.finished[0] && second.finished[0]);
 }
 
+/// Notes, as the scene is torn down, whether the song had been let go by then.
+struct TornDown : Component {
+    std::atomic<bool>* gone = nullptr;
+    bool* goneFirst = nullptr;
+    void OnDestroy() override { *goneFirst = *gone; }
+};
+
 TEST_F(Generation, QuittingStopsTheWorkerBeforeTheGameIsTornDown) {
-    GatedSong gated;
-    gated.Open();
-    std::atomic<bool> gone = false;
-    struct Watched : TestSong {
-        std::atomic<bool>* gone;
-        Watched(std::atomic<bool>* gone) : TestSong(SixClicks(), kRate, 1), gone(gone) {}
-        ~Watched() override { *gone = true; }
-    };
+    std::atomic<bool> asked = false, gone = false;
     LevelAudio::Current().openFile = [&](const std::string&, LevelAudio::Ready ready) {
-        auto song = std::make_unique<Watched>(&gone);
+        auto song = std::make_unique<Watched>(&asked, &gone);
         // Slow enough that the song is still being read when the game quits.
         song->beforeRead = [](std::size_t) { std::this_thread::sleep_for(5ms); };
         ready(std::move(song));
@@ -368,8 +380,12 @@ TEST_F(Generation, QuittingStopsTheWorkerBeforeTheGameIsTornDown) {
     LevelCreator creator;
     creator.GenerateLevel(DeviceSong(3, "/music/three.mp3"), outcome.Progress(), outcome.Finish(), 2.0f, 25);
     ASSERT_TRUE(RunUntil([&] { return outcome.progress.size() >= 2; }));
+    bool goneFirst = false;
+    auto watcher = SceneObject::Create("Watcher")->Add<TornDown>();
+    watcher->gone = &gone;
+    watcher->goneFirst = &goneFirst;
     Engine::Stop();
-    EXPECT_TRUE(gone) << "the worker ended, and let go of the song, before the engine stopped";
+    EXPECT_TRUE(goneFirst) << "the worker ended, and let go of the song, before the scene was torn down";
     EXPECT_FALSE(BackgroundWork::Busy());
     EXPECT_TRUE(outcome.finished.empty());
     EXPECT_FALSE(std::filesystem::exists(storage / "AutoLevel"));
