@@ -1,6 +1,8 @@
 #include "gameplay/levelgen/SongAnalysis.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +31,28 @@ void ReadChunk(SampleSource& source, std::vector<float>& interleaved, int channe
     }
 }
 
+/// Each mono sample is the sum of its frame's channels, in order from 0, divided by the channel count.
+void MixToMono(const float* frame, int channels, std::span<float> mono) {
+    if (channels == 1) {
+        std::copy_n(frame, mono.size(), mono.begin());
+        return;
+    }
+    if (channels == 2) {
+        // Halving is exact, so the multiply gives the quotient bit for bit, at a fraction of its cost.
+        for (float& sample : mono) {
+            sample = (0.0f + frame[0] + frame[1]) * 0.5f;
+            frame += 2;
+        }
+        return;
+    }
+    for (float& sample : mono) {
+        float sum = 0;
+        for (int c = 0; c < channels; ++c) sum += frame[c];
+        sample = sum / float(channels);
+        frame += channels;
+    }
+}
+
 }  // namespace
 
 bool Analyse(SampleSource& source, SpectralFluxAnalyzer& analyzer, const BeforeChunk& beforeChunk) {
@@ -45,13 +69,7 @@ bool Analyse(SampleSource& source, SpectralFluxAnalyzer& analyzer, const BeforeC
     for (std::int64_t i = 0; i < count; ++i) {
         if (!beforeChunk(float(i) / float(count))) return false;
         ReadChunk(source, interleaved, channels);
-        const float* frame = interleaved.data();
-        for (float& sample : mono) {
-            float sum = 0;
-            for (int c = 0; c < channels; ++c) sum += frame[c];
-            sample = sum / float(channels);
-            frame += channels;
-        }
+        MixToMono(interleaved.data(), channels, mono);
         measure.Measure(mono, spectrum);
         analyzer.analyzeSpectrum(spectrum, ChunkTime(rate, i));
     }

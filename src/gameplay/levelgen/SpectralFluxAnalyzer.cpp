@@ -1,6 +1,7 @@
 #include "gameplay/levelgen/SpectralFluxAnalyzer.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -37,19 +38,29 @@ void SpectralFluxAnalyzer::analyzeSpectrum(std::span<const float> spectrum, floa
 void SpectralFluxAnalyzer::setCurSpectrum(std::span<const float> spectrum) {
     if (spectrum.size() > curSpectrum.size())
         throw std::invalid_argument("a spectrum of more than 1024 values");
-    // Only the front that was ever filled moves: behind it both buffers hold 0.
-    filled = std::max(filled, spectrum.size());
-    std::copy_n(curSpectrum.begin(), filled, prevSpectrum.begin());
+    // The newest spectrum becomes the previous one whole; the new one then fills the front, and behind it
+    // the newest keeps what it held. Swapping and restoring that tail moves less than copying it all.
+    std::swap(curSpectrum, prevSpectrum);
     std::copy(spectrum.begin(), spectrum.end(), curSpectrum.begin());
+    if (spectrum.size() < filled)
+        std::copy(prevSpectrum.begin() + spectrum.size(), prevSpectrum.begin() + filled,
+                  curSpectrum.begin() + spectrum.size());
+    // Behind `filled` both buffers hold 0.
+    filled = std::max(filled, spectrum.size());
 }
 
 float SpectralFluxAnalyzer::calculateRectifiedSpectralFlux() const {
-    // In ascending bin order; bins beyond `filled` are 0 in both buffers and would add exactly 0.
-    float sum = 0;
-    for (std::size_t i = 0; i < filled; ++i) {
-        float rise = curSpectrum[i] - prevSpectrum[i];
-        sum += std::max(0.0f, rise);
+    // The rises first, over the whole fixed length so that the compiler makes it branch-free vector code;
+    // then their sum, in ascending bin order. Bins beyond `filled` are 0 in both buffers and add exactly 0.
+    std::array<float, kSpectrumLength> rises;
+    const float* cur = curSpectrum.data();
+    const float* prev = prevSpectrum.data();
+    for (std::size_t i = 0; i < std::size_t(kSpectrumLength); ++i) {
+        float rise = cur[i] - prev[i];
+        rises[i] = rise > 0.0f ? rise : 0.0f;
     }
+    float sum = 0;
+    for (std::size_t i = 0; i < filled; ++i) sum += rises[i];
     return sum;
 }
 

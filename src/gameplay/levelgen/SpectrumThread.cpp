@@ -98,10 +98,12 @@ public:
         instance = nullptr;
     }
 
-    /// Runs `body` on a new thread for `job`. False when the game is quitting or no thread can be made.
+    /// Whether the game is quitting, so that no worker may start.
+    bool Closed() const { return closed; }
+
+    /// Runs `body` on a new thread for `job`. False when no thread can be made.
     template <class Body>
     bool Start(std::shared_ptr<SpectrumThread::Job> job, Body body) {
-        if (closed) return false;
         Reap();
         try {
             std::thread thread(std::move(body));
@@ -165,8 +167,8 @@ std::optional<std::filesystem::path> LevelPathOf(const SongRecord& song) {
 }  // namespace
 
 void SpectrumThread::Job::OnAudio(std::unique_ptr<SampleSource> audio) {
-    // Cancelled while the audio loaded: the job never starts.
-    if (Killed()) return;
+    // Cancelled while the audio loaded, or the game is ending: the job never starts.
+    if (Killed() || Workers::Current().Closed()) return;
     if (!audio) {
         PostFinish(std::nullopt);
         return;
