@@ -38,13 +38,8 @@ struct SpectrumThread::Job : std::enable_shared_from_this<Job> {
     std::optional<std::filesystem::path> levelPath;
     std::unique_ptr<SpectralFluxAnalyzer> preProcessedSpectralFluxAnalyzer;
     std::unique_ptr<SampleSource> source;
-    std::int32_t sampleRate = 0;
-    std::int32_t numChannels = 0;
-    std::int64_t numTotalSamples = 0;
+    /// The song's length in seconds, which bounds its notes.
     float clipLength = 0;
-    /// Every chunk was analysed with neither a kill nor a failure.
-    bool isDone = false;
-    float percentage = 0;
 
     std::mutex syncObj;
     bool killThread = false;
@@ -173,10 +168,8 @@ void SpectrumThread::Job::OnAudio(std::unique_ptr<SampleSource> audio) {
         PostFinish(std::nullopt);
         return;
     }
-    sampleRate = audio->SampleRate();
-    numChannels = audio->Channels();
-    numTotalSamples = audio->Frames();
-    clipLength = sampleRate > 0 ? float(numTotalSamples) / float(sampleRate) : 0.0f;
+    int sampleRate = audio->SampleRate();
+    clipLength = sampleRate > 0 ? float(audio->Frames()) / float(sampleRate) : 0.0f;
     source = std::move(audio);
 
     auto busy = std::make_unique<BackgroundWork::Scope>();
@@ -193,23 +186,19 @@ void SpectrumThread::Job::GetFullSpectrumThreaded() {
         bool complete =
             SongAnalysis::Analyse(*source, *preProcessedSpectralFluxAnalyzer, [this](float progress) {
                 if (Killed()) return false;
-                percentage = progress;
                 AsyncDispatcher::RunInMainThread(
                     [job = shared_from_this(), progress] { job->Progress(progress); });
                 return true;
             });
         if (complete) {
-            isDone = true;
             if (SaveLevelFile()) result = data;
         } else {
             // Killed: the canceller wants nothing more from this job.
             finished = false;
         }
     } catch (const std::exception& error) {
-        isDone = false;
         Log::Error("no level for song {}: {}", Common(data).ID, error.what());
     } catch (...) {
-        isDone = false;
         Log::Error("no level for song {}: an unknown failure", Common(data).ID);
     }
     // A finished job may be held for long after; what only the worker used goes now.
