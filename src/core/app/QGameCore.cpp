@@ -4,6 +4,7 @@
 #include "core/app/QGameInstance.h"
 #include "core/services/AsyncDispatcher.h"
 #include "core/services/LevelMgr.h"
+#include "core/services/NativePluginMgr.h"
 #include "core/services/ObjectPools.h"
 #include "core/services/ProjectSystem.h"
 #include "core/services/TimerHelper.h"
@@ -114,6 +115,7 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
         Guard(updater, [this](UpdateState oldState) { AssetsUpdaterStateChange(oldState); }));
     timerMgr = std::make_unique<GameTimeMgr>();
     objectPools = std::make_unique<ObjectPools>();
+    nativePlugin = go->Add<NativePluginMgr>();
     InitQGameUI();
     updater->Init(ProjectSystem::RemoteUrl(), ProjectSystem::AssetRoot());
     ContinueInit();

@@ -21,6 +21,7 @@ namespace Quenvar::Music {
 class AssetsUpdater;
 class GameTimeMgr;
 class LevelMgr;
+class NativePluginMgr;
 class ObjectPools;
 class QGameInstance;
 
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<SubSysMgr> subSysMgr;
     Ref<LevelMgr> levelMgr;
     Ref<AssetsUpdater> updater;
+    Ref<NativePluginMgr> nativePlugin;
     Ref<SceneObject> uiParent;
     std::unique_ptr<GameTimeMgr> timerMgr;
     std::unique_ptr<ObjectPools> objectPools;
