@@ -1,0 +1,70 @@
+#pragma once
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace Quenvar {
+
+/// Short MP3 and Ogg files made by ffmpeg once per test run, for the decoders to read.
+class TestTones {
+public:
+    static constexpr int Rate = 44100;
+    static constexpr double Frequency = 441;
+    /// The plain tones' length.
+    static constexpr double Seconds = 1.5;
+    /// A second of tone, then five of silence: a VBR file whose first frames' bit rate says nothing of the
+    /// rest, so that only a scan of every frame gives its length.
+    static constexpr double VbrSeconds = 6;
+
+    static const TestTones& Get() {
+        static const TestTones tones;
+        return tones;
+    }
+
+    std::filesystem::path Mp3() const { return folder / "tone.mp3"; }
+    std::filesystem::path VbrMp3WithoutHeader() const { return folder / "tone-then-silence.mp3"; }
+    std::filesystem::path Ogg() const { return folder / "tone.ogg"; }
+    std::filesystem::path MonoOgg() const { return folder / "tone-mono.ogg"; }
+
+private:
+    TestTones() {
+        std::string tone = "sine=frequency=441:sample_rate=44100:duration=1.5";
+        Make({"-f", "lavfi", "-i", tone, "-ac", "2", "-c:a", "libmp3lame", "-b:a", "128k"}, Mp3());
+        std::string halfTone = "if(lt(t\\,1)\\,0.5*sin(2*PI*441*t)\\,0)";
+        Make({"-f", "lavfi", "-i", "aevalsrc=" + halfTone + "|" + halfTone + ":s=44100:d=6", "-c:a",
+              "libmp3lame", "-q:a", "2", "-write_xing", "0"},
+             VbrMp3WithoutHeader());
+        Make({"-f", "lavfi", "-i", tone, "-ac", "2", "-c:a", "libvorbis", "-q:a", "4"}, Ogg());
+        Make({"-f", "lavfi", "-i", "sine=frequency=441:sample_rate=22050:duration=1.5", "-ac", "1", "-c:a",
+              "libvorbis"},
+             MonoOgg());
+    }
+
+    void Make(std::vector<std::string> arguments, const std::filesystem::path& out) const {
+        arguments.insert(arguments.begin(), {"ffmpeg", "-v", "error", "-nostdin", "-y"});
+        arguments.push_back(out.string());
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        int status = 0;
+        if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0 ||
+            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+            !std::filesystem::exists(out))
+            throw std::runtime_error("ffmpeg could not make " + out.string());
+    }
+
+    TempDir temp;
+    std::filesystem::path folder = temp.Path();
+};
+
+}  // namespace Quenvar
