@@ -3,6 +3,9 @@
 #include "core/app/GameTimeMgr.h"
 #include "core/app/QGameInstance.h"
 #include "core/services/AsyncDispatcher.h"
+#include "core/services/GameAudioMgr.h"
+#include "core/services/GameEffectMgr.h"
+#include "core/services/GameResourceMgr.h"
 #include "core/services/LevelMgr.h"
 #include "core/services/ObjectPools.h"
 #include "core/services/TimerHelper.h"
@@ -12,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
+#include "engine/audio/GameMixer.h"
 #include "engine/host/Settings.h"
 #include "engine/net/TcpProbe.h"
 
@@ -103,6 +107,9 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     instance = go->Get<QGameInstance>();
     levelMgr = go->Add<LevelMgr>();
     AsyncDispatcher::CreateInstance(*go);
+    resMgr = std::make_unique<GameResourceMgr>();
+    audioMgr = std::make_unique<GameAudioMgr>(*resMgr, GameMixer::Current());
+    effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
     timerMgr = std::make_unique<GameTimeMgr>();
     objectPools = std::make_unique<ObjectPools>();
     InitQGameUI();
@@ -120,6 +127,8 @@ void QGameCore::InitQGameUI() {
 void QGameCore::ContinueInit() {
     SubSysMgr::Hooks hooks;
     hooks.saveRecords = SaveLoadedRecords;
+    hooks.clearAllAudio = [this] { audioMgr->ClearAllAudio(); };
+    hooks.clearAllEff = [this] { effectMgr->ClearAllEff(); };
     subSysMgr = std::make_unique<SubSysMgr>(eventMgr, uiParent, std::move(hooks));
 }
 

@@ -16,6 +16,9 @@
 
 namespace Quenvar::Music {
 
+class GameAudioMgr;
+class GameEffectMgr;
+class GameResourceMgr;
 class GameTimeMgr;
 class LevelMgr;
 class ObjectPools;
@@ -61,7 +64,10 @@ public:
     void CalculateMemory();
 
     GameEventMgr& GetEventMgr() { return eventMgr; }
+    GameResourceMgr& GetResourceMgr() { return *resMgr; }
     Ref<LevelMgr> GetLevelMgr() const { return levelMgr; }
+    GameAudioMgr& GetAudioMgr() { return *audioMgr; }
+    GameEffectMgr& GetEffectMgr() { return *effectMgr; }
     Ref<SceneObject> GetUIParentGO() const { return uiParent; }
     ObjectPools& GetObjectPools() { return *objectPools; }
     GameTimeMgr& GetGameTimerMgr() { return *timerMgr; }
@@ -111,7 +117,10 @@ private:
     Ref<SceneObject> gameObject;
     GameEventMgr eventMgr;
     std::unique_ptr<SubSysMgr> subSysMgr;
+    std::unique_ptr<GameResourceMgr> resMgr;
     Ref<LevelMgr> levelMgr;
+    std::unique_ptr<GameAudioMgr> audioMgr;
+    std::unique_ptr<GameEffectMgr> effectMgr;
     Ref<SceneObject> uiParent;
     std::unique_ptr<GameTimeMgr> timerMgr;
     std::unique_ptr<ObjectPools> objectPools;
