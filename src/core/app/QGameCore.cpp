@@ -3,11 +3,15 @@
 #include "core/app/GameTimeMgr.h"
 #include "core/app/QGameInstance.h"
 #include "core/services/AsyncDispatcher.h"
+#include "core/services/GameAudioMgr.h"
+#include "core/services/GameEffectMgr.h"
+#include "core/services/GameResourceMgr.h"
 #include "core/services/LevelMgr.h"
 #include "core/services/NativePluginMgr.h"
 #include "core/services/ObjectPools.h"
 #include "core/services/ProjectSystem.h"
 #include "core/services/TimerHelper.h"
+#include "data/DataHooks.h"
 #include "data/StaticData.h"
 #include "data/records/UserData.h"
 #include "data/records/UserLibraryData.h"
@@ -17,8 +21,8 @@
 #include "engine/Engine.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/Settings.h"
-#include "engine/io/Package.h"
 #include "engine/net/TcpProbe.h"
 #include "engine/ui/EventSystem.h"
 
@@ -113,6 +117,13 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     updater = go->Add<AssetsUpdater>();
     updater->OnStateChange.push_back(
         Guard(updater, [this](UpdateState oldState) { AssetsUpdaterStateChange(oldState); }));
+    resMgr = std::make_unique<GameResourceMgr>();
+    audioMgr = std::make_unique<GameAudioMgr>(*resMgr, AudioSystem::Current().GetMixer());
+    effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
+    // Every song of the song table is also the menu's background music.
+    Data::DataHooks::Current().addBackgroundMusic = [this](const std::string& path) {
+        audioMgr->AddBackgoundMusic(path);
+    };
     timerMgr = std::make_unique<GameTimeMgr>();
     objectPools = std::make_unique<ObjectPools>();
     nativePlugin = go->Add<NativePluginMgr>();
@@ -137,6 +148,8 @@ void QGameCore::ContinueInit() {
         updater->RemoveDownloadAvatarCallback();
         updater->RemoveAllSingleDownloadCallback();
     };
+    hooks.clearAllAudio = [this] { audioMgr->ClearAllAudio(); };
+    hooks.clearAllEff = [this] { effectMgr->ClearAllEff(); };
     subSysMgr = std::make_unique<SubSysMgr>(eventMgr, uiParent, std::move(hooks));
 }
 
@@ -160,14 +173,7 @@ void QGameCore::AssetsUpdaterStateChange(UpdateState oldState) {
 void QGameCore::StartLoadConfig() {
     auto& tables = Data::LocalDataManager::GetInstance();
     // Each table is a package of its own, the downloaded copy first.
-    tables.SetTextSource([](std::string_view tableName) -> std::optional<std::string> {
-        std::string path = fmt::format("{}/{}", ProjectSystem::configsPrefix, tableName);
-        auto file = ProjectSystem::FindAssetBundlePath(path);
-        if (!file) return std::nullopt;
-        auto package = Package::Open(*file);
-        if (!package) return std::nullopt;
-        return package->Load(tableName, AssetKind::Text);
-    });
+    tables.SetTextSource([this](std::string_view tableName) { return resMgr->LoadConfigText(tableName); });
     tables.StartLoadConfig();
 }
 
