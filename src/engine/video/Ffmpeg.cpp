@@ -131,8 +131,9 @@ FrameSize DecodedSize(const MediaInfo& info, int maxWidth) {
     int shown = info.displayWidth > 0 ? info.displayWidth : info.width;
     if (shown <= 0 || info.height <= 0) return {};
     double width = std::min(double(shown), double(std::max(2, maxWidth)));
-    double height = double(info.height) * width / shown;
-    return {EvenAtLeastTwo(width), EvenAtLeastTwo(height)};
+    // The width rounds down, so that a picture is never made wider than it is or than asked.
+    int even = std::max(2, int(width) / 2 * 2);
+    return {even, EvenAtLeastTwo(double(info.height) * even / shown)};
 }
 
 std::vector<std::string> ProbeArguments(const Source& source) {

@@ -58,7 +58,7 @@ public:
     /// Stops the decoders; the time goes back to 0. The last picture stays in the texture.
     void Stop();
     /// Asked to play, and neither paused, stopped nor at its end (also while the decoders start).
-    bool IsPlaying() const { return wantsToPlay; }
+    bool IsPlaying() const { return wantsToPlay || playWhenPrepared; }
     bool IsPaused() const { return paused; }
 
     /// Seconds into the video.
