@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -150,6 +151,9 @@ void Process::DrainErrors(int fd) {
         if (errors.size() > errorLimit) errors.erase(0, errors.size() - errorLimit);
     }
     close(fd);
+    std::lock_guard lock(errorMutex);
+    errorsEnded = true;
+    errorsClosed.notify_all();
 }
 
 std::size_t Process::Read(std::span<std::byte> into) {
@@ -229,17 +233,27 @@ std::optional<int> Process::Poll() {
 }
 
 int Process::Wait() {
+    bool reaped;
     {
         std::lock_guard lock(stateMutex);
-        if (status) return *status;
+        reaped = status.has_value();
     }
     // Waits without reaping and without the lock, so that another thread can still kill the program.
+    // Once reaped, its id may belong to another program: it is not waited on again.
     siginfo_t info;
-    while (waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    while (!reaped && waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
     }
-    std::lock_guard lock(stateMutex);
-    Reap(true);
-    return *status;
+    int exit;
+    {
+        std::lock_guard lock(stateMutex);
+        Reap(true);
+        exit = *status;
+    }
+    // The last words on standard error may still be on their way; a program of its own that it left
+    // running could hold the pipe open, so this waits only a little.
+    std::unique_lock lock(errorMutex);
+    errorsClosed.wait_for(lock, std::chrono::seconds(1), [this] { return errorsEnded; });
+    return exit;
 }
 
 std::string Process::ErrorOutput() const {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -65,7 +66,7 @@ public:
     void Kill();
     /// The exit status once the program has ended: its exit code, or 128 plus the signal that ended it.
     std::optional<int> Poll();
-    /// Waits for the program to end and returns its exit status.
+    /// Waits for the program to end and returns its exit status. Its error output is then complete.
     int Wait();
 
     /// The end of what the program wrote to its standard error so far.
@@ -86,6 +87,8 @@ private:
     std::optional<int> status;
 
     mutable std::mutex errorMutex;
+    std::condition_variable errorsClosed;
+    bool errorsEnded = false;
     std::string errors;
     std::size_t errorLimit = 0;
 };

@@ -167,6 +167,8 @@ double VideoPlayer::Time() const {
 void VideoPlayer::SetTime(double seconds) {
     seconds = std::max(0.0, std::isfinite(seconds) ? seconds : 0.0);
     if (Length() > 0) seconds = std::min(seconds, Length());
+    // Already there (as a resume that sets the time it stood at): no restart.
+    if (pictures && !buffering && std::abs(seconds - Clock()) < FrameSeconds() / 2) return;
     atEnd = false;
     standing = seconds;
     // Decoders that run, or a paused picture, move to the new time; otherwise `Play` starts there.

@@ -33,6 +33,8 @@ public:
     std::filesystem::path Video() const { return folder / "clip.mp4"; }
     /// The same picture with no sound.
     std::filesystem::path Silent() const { return folder / "silent.mp4"; }
+    /// The picture alone as an MPEG transport stream: what a streamed playlist is made of.
+    std::filesystem::path Segment() const { return folder / "clip.ts"; }
     /// A minute of tone, long enough to cancel a conversion in the middle.
     std::filesystem::path LongTone() const { return folder / "long.wav"; }
     /// Text, which no decoder takes.
@@ -44,6 +46,8 @@ private:
         Make({"-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", "sine=frequency=440", "-t", "2", "-pix_fmt",
               "yuv420p", Video().string()});
         Make({"-f", "lavfi", "-i", picture, "-t", "2", "-pix_fmt", "yuv420p", Silent().string()});
+        Make({"-f", "lavfi", "-i", picture, "-t", "2", "-pix_fmt", "yuv420p", "-f", "mpegts",
+              Segment().string()});
         Make({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "60", LongTone().string()});
         std::ofstream(NotAVideo()) << "these are notes, not a video\n";
     }

@@ -1,6 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -265,6 +266,45 @@ TEST_F(VideoPlayerTest, WhatCannotBePlayedFailsCleanly) {
         EXPECT_EQ(RunningDecoders(), 0) << address;
     }
     EXPECT_EQ(prepared, 0);
+}
+
+/// A playlist of one segment, as streaming sites serve them.
+std::string Playlist(const std::string& segment) {
+    return "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\n" +
+           segment + "\n#EXT-X-ENDLIST\n";
+}
+
+TEST_F(VideoPlayerTest, AVideoOverHttpPlaysButCannotLeadToALocalFile) {
+    httplib::Server server;
+    server.set_mount_point("/media", media->Video().parent_path().string());
+    auto serve = [&](const char* path, std::string playlist) {
+        server.Get(path, [playlist](const httplib::Request&, httplib::Response& reply) {
+            reply.set_content(playlist, "application/vnd.apple.mpegurl");
+        });
+    };
+    serve("/media/streamed.m3u8", Playlist("clip.ts"));
+    serve("/media/local.m3u8", Playlist("file://" + media->Segment().string()));
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto url = [&](const char* path) { return fmt::format("http://127.0.0.1:{}/media/{}", port, path); };
+
+    for (const char* path : {"clip.mp4", "streamed.m3u8"}) {
+        player->SetUrl(url(path));
+        player->Play();
+        EXPECT_TRUE(RunUntil([&] { return player->Frame() >= 5; })) << path;
+        EXPECT_TRUE(errors.empty()) << path;
+    }
+
+    // A remote playlist may name a file on this machine; the decoders may not open it.
+    player->SetUrl(url("local.m3u8"));
+    player->Play();
+    EXPECT_TRUE(RunUntil([&] { return !errors.empty(); }, 5));
+    EXPECT_FALSE(player->IsPrepared());
+
+    player->Stop();
+    server.stop();
+    listener.join();
 }
 
 TEST_F(VideoPlayerTest, WithoutTheProgramInstalledPlayingFailsCleanly) {
