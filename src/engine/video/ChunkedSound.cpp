@@ -7,6 +7,13 @@
 #include "engine/audio/AudioSystem.h"
 
 namespace Quenvar {
+namespace {
+
+/// How long before its time a piece's voice is made, for the mixer to decode its start: far more than a
+/// streaming thread's wake-up takes, and less than a piece, so that few voices are held.
+constexpr double PrepareAhead = 0.25;
+
+}  // namespace
 
 ChunkedSound::ChunkedSound(AudioSystem& audio)
     : audio(audio), mixer(audio.GetMixer()), rate(audio.GetMixer().SampleRate()) {}
@@ -81,26 +88,29 @@ void ChunkedSound::Schedule() {
         pieces.pop_front();
 
     auto lead = std::llround(0.5 * double(Time::UnscaledDelta()) * rate);
+    auto ahead = std::llround(PrepareAhead * rate);
     for (auto& piece : pieces) {
-        if (piece.voice) continue;
-        std::int64_t at = mixFrameOf(piece.frame);
-        if (at > now + lead) break;
         // The piece that holds the point the clock started from plays from there.
-        double offset = 0;
-        if (piece.frame < anchorFrame) {
-            offset = double(anchorFrame - piece.frame) / rate;
-            at = anchorMixFrame;
+        bool holdsAnchor = piece.frame < anchorFrame;
+        std::int64_t at = holdsAnchor ? anchorMixFrame : mixFrameOf(piece.frame);
+        if (at > now + ahead) break;
+        if (!piece.voice) {
+            Mixer::Options options;
+            options.time = holdsAnchor ? double(anchorFrame - piece.frame) / rate : 0;
+            options.volume = volume;
+            options.paused = true;
+            piece.voice = mixer.Play(piece.clip, options);
+            piece.started = false;
+            if (!piece.voice) break;
         }
-        Send(piece, at, offset);
+        if (!piece.started && at <= now + lead) Resume(piece, at);
     }
 }
 
-void ChunkedSound::Send(Piece& piece, std::int64_t at, double offset) {
-    Mixer::Options options;
-    options.time = offset;
-    options.volume = volume;
+void ChunkedSound::Resume(Piece& piece, std::int64_t at) {
     mixer.SetCommandFrame(at);
-    piece.voice = mixer.Play(piece.clip, options);
+    mixer.Resume(*piece.voice);
+    piece.started = true;
     // Back to what the host set for this frame, for every other command.
     mixer.SetCommandFrame(audio.Clock().MixFrameAt(audio.Clock().Now()));
 }
@@ -110,6 +120,7 @@ void ChunkedSound::StopVoices() {
         if (piece.voice) {
             mixer.Stop(*piece.voice);
             piece.voice.reset();
+            piece.started = false;
         }
 }
 

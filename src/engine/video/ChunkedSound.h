@@ -15,9 +15,10 @@ class AudioSystem;
 /// the clock that the video's picture follows.
 ///
 /// Clips are immutable, so each piece is a clip of its own, started at the very mix frame where the one
-/// before it ends. The mixer takes commands in order, one time each, so a piece is sent only in the last
-/// frame before it is due (within half a frame of the frame's own time): the game's own sounds, sent at
-/// the frame's time, are then never held back behind it.
+/// before it ends. A piece's voice is made paused a little ahead, so that the mixer has decoded its start
+/// by then, and is resumed at that frame. The mixer takes commands in order, one time each, so the resume
+/// is sent only in the last frame before it is due (within half a frame of the frame's own time): the
+/// game's own sounds, sent at the frame's time, are then never held back behind it.
 ///
 /// The clock counts mix frames from the frame that `Run` was called in, so the picture keeps to what is
 /// heard, whether or not there is sound (and, with no sound device, to the frames' time).
@@ -55,12 +56,14 @@ private:
         std::int64_t frame = 0;
         AudioClip clip;
         std::optional<Mixer::Voice> voice;
+        /// Resumed at its frame, after being made paused ahead of it.
+        bool started = false;
     };
 
     /// The mix frame that sound sent now is heard at: the clock's, or with no device the next mix.
     std::int64_t MixFrameNow() const;
     bool OnDevice() const;
-    void Send(Piece& piece, std::int64_t at, double offset);
+    void Resume(Piece& piece, std::int64_t at);
     void StopVoices();
 
     AudioSystem& audio;
