@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoComponents.h"
 
 namespace Quenvar::Music::GameStart {
 namespace {
@@ -32,6 +33,7 @@ void Start() {
     RegisterUiComponents();
     RegisterAnimComponents();
     RegisterPhysicsComponents();
+    RegisterVideoComponents();
     RegisterCoreComponents();
     RegisterGameComponents();
     // Labels that name a text key show it in the player's language.
