@@ -1,6 +1,7 @@
 #include "core/services/PubMethodTemplates.h"
 
 #include "engine/Log.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/Template.h"
 
 namespace Quenvar::Music::PubMethod {
@@ -17,6 +18,20 @@ Ref<SceneObject> GetInstanceGObyPath(std::string_view prefabPath, Ref<SceneObjec
         Log::Error("{} cannot be built: {}", prefabPath, error.what());
         return {};
     }
+}
+
+Sprite GetRewardIcon(Data::RewardType type) {
+    using enum Data::RewardType;
+    // The icons are drawn at two pixels a unit.
+    constexpr float PixelsPerUnit = 200;
+    switch (type) {
+        case RewardType_Exp: return Sprites::Load("Sprites/Icons/xp", PixelsPerUnit);
+        case RewardType_Gold: return Sprites::Load("Sprites/Icons/coin", PixelsPerUnit);
+        case RewardType_Diamon: return Sprites::Load("Sprites/Icons/diamond", PixelsPerUnit);
+        case RewardType_Life: return Sprites::Load("Sprites/Icons/heart", PixelsPerUnit);
+        case RewardType_Energy: break;
+    }
+    return {};
 }
 
 }  // namespace Quenvar::Music::PubMethod
