@@ -10,7 +10,9 @@
 #include "core/services/NativePluginMgr.h"
 #include "core/services/ObjectPools.h"
 #include "core/services/ProjectSystem.h"
+#include "core/services/QGCommonFunc.h"
 #include "core/services/TimerHelper.h"
+#include "core/widgets/LoadingUIMgr.h"
 #include "data/DataHooks.h"
 #include "data/StaticData.h"
 #include "data/records/UserData.h"
@@ -120,6 +122,8 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     resMgr = std::make_unique<GameResourceMgr>();
     audioMgr = std::make_unique<GameAudioMgr>(*resMgr, AudioSystem::Current().GetMixer());
     effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
+    // Buttons click through the audio manager, which follows the player's sound setting.
+    QGCommonFunc::SetButtonSound([this](std::string_view path) { audioMgr->PlaySound(path); });
     // Every song of the song table is also the menu's background music.
     Data::DataHooks::Current().addBackgroundMusic = [this](const std::string& path) {
         audioMgr->AddBackgoundMusic(path);
@@ -162,12 +166,22 @@ void QGameCore::CheckVersion() {
 }
 
 void QGameCore::AssetsUpdaterStateChange(UpdateState oldState) {
+    LoadingUIMgr& loading = LoadingUIMgr::GetInstance();
     switch (updater->State()) {
+        case UpdateState::StateCheckVersion: loading.SetLoadingTips("loading_check_version"); break;
+        case UpdateState::StateVerify: loading.SetLoadingTips("verify_resources"); break;
         case UpdateState::StateFinished:
-            if (oldState != UpdateState::StateFinished) StartLoadConfig();
+            if (oldState == UpdateState::StateFinished) break;
+            StartLoadConfig();
+            loading.SetLoadingTips("loading_load_configs");
             break;
+        case UpdateState::StateFailed: loading.SetLoadingTips(updater->Error()); break;
         default: break;
     }
+}
+
+LoadingUIMgr& QGameCore::GetLoadingUIMgr() {
+    return LoadingUIMgr::GetInstance();
 }
 
 void QGameCore::StartLoadConfig() {
