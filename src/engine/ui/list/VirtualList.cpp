@@ -431,8 +431,12 @@ void VirtualList::Place(ViewHolder& holder) {
 }
 
 void VirtualList::DropHolders() {
-    if (adapter)
+    if (busy)
+        throw std::logic_error("a list's adapter or direction cannot change while its rows are being bound");
+    if (adapter) {
+        BusyScope scope(busy);
         for (ViewHolder* holder : shown) Contain("list row", [&] { adapter->Unbind(*holder); });
+    }
     shown.clear();
     nextShown.clear();
     pools.clear();
@@ -446,6 +450,8 @@ void VirtualList::UpdatePass() {
         ApplyContentLength();
         float offset = ScrollOffset();
         auto [first, last] = ItemsWithin(offset - overscan, offset + ViewLength() + overscan);
+        // An adapter whose items went without a word is not asked about items it no longer has.
+        last = std::min(last, adapter->ItemCount() - 1);
 
         // Rows that left the window wait to be reused; those that stay keep their place in order.
         std::size_t kept = 0;
@@ -599,11 +605,15 @@ void VirtualList::NotifyItemsRemoved(int index, int count, Keep keep) {
         return ResetItems(keep);
     }
     Anchor anchor = CaptureAnchor(keep);
-    for (ViewHolder* holder : shown) {
-        if (holder->index >= index + count)
-            holder->index -= count;
-        else if (holder->index >= index)
-            Recycle(*holder);
+    {
+        // Whatever the adapter's unbinds change waits until the rows are in order again.
+        BusyScope scope(busy);
+        for (ViewHolder* holder : shown) {
+            if (holder->index >= index + count)
+                holder->index -= count;
+            else if (holder->index >= index)
+                Recycle(*holder);
+        }
     }
     std::erase_if(shown, [](const ViewHolder* holder) { return holder->index < 0; });
     sizes.erase(sizes.begin() + index, sizes.begin() + index + count);
@@ -618,7 +628,7 @@ void VirtualList::NotifyItemsRemoved(int index, int count, Keep keep) {
 
 void VirtualList::NotifyItemsChanged(int index, int count) {
     if (!Ready() || DeferWhileBusy()) return;
-    int end = std::min(index + count, ItemCount());
+    int end = int(std::min<long long>(static_cast<long long>(index) + count, ItemCount()));
     index = std::max(index, 0);
     if (index >= end) return;
     if (adapter->ItemCount() != ItemCount()) return ResetItems(Keep::Rows);

@@ -456,14 +456,17 @@ TEST_F(VirtualLists, ALateCallbackCanTellThatItsRowNowShowsSomethingElse) {
     late();
     EXPECT_EQ(applied, 1);
 
-    // Its item removed.
-    ViewHolder::Ticket shown = Row(52).CurrentTicket();
-    adapter->items.erase(adapter->items.begin() + 52);
-    list->NotifyItemsRemoved(52);
-    EXPECT_FALSE(shown.IsCurrent());
+    // Its item removed, the last, so that the row waits unused.
+    list->ScrollToIndex(99);
+    ViewHolder& last = Row(99);
+    ViewHolder::Ticket removed = last.CurrentTicket();
+    adapter->items.pop_back();
+    list->NotifyItemsRemoved(99);
+    EXPECT_FALSE(last.IsBound());
+    EXPECT_FALSE(removed.IsCurrent());
 
     // Gone with the list.
-    ticket = Row(55).CurrentTicket();
+    ticket = Row(95).CurrentTicket();
     object->Destroy();
     EXPECT_FALSE(ticket.IsCurrent());
 }
@@ -486,6 +489,40 @@ TEST_F(VirtualLists, ADragThatStartsOnARowsButtonScrollsInsteadOfClicking) {
     int last = list->LastVisibleIndex();
     Tap(play(last - 1));
     EXPECT_EQ(adapter->clicked, (std::vector<int>{2, last - 1}));
+}
+
+TEST_F(VirtualLists, ChangesToldWronglyOrFromInsideABindAreReadAgainWhole) {
+    Show(Songs(100));
+    list->SetScrollOffset(2000);
+    // Five arrived, one was told of.
+    auto more = Songs(5);
+    adapter->items.insert(adapter->items.begin(), more.begin(), more.end());
+    list->NotifyItemsInserted(0, 1);
+    EXPECT_EQ(list->ItemCount(), 105);
+    ExpectRowsMatchItems();
+    // Three went without a word: the rows past the end are not asked for.
+    adapter->items.resize(102);
+    list->SetScrollOffset(list->ContentLength() - Height);
+    EXPECT_EQ(list->LastVisibleIndex(), 104);
+    EXPECT_EQ(list->HolderAt(104), nullptr);
+
+    // A bind that renames the items it draws, and says so, sees its change shown once the binds are done.
+    struct Renaming : TestAdapter {
+        using TestAdapter::TestAdapter;
+        bool renamed = false;
+        void Bind(ViewHolder& holder, int index) override {
+            TestAdapter::Bind(holder, index);
+            if (renamed) return;
+            renamed = true;
+            for (Item& item : items) item.name += "'";
+            List()->NotifyItemsChanged(0, int(items.size()));
+        }
+    };
+    auto renaming = std::make_unique<Renaming>(Songs(50));
+    adapter = renaming.get();
+    list->SetAdapter(std::move(renaming));
+    EXPECT_EQ(Row(0).Root().Name(), "Item0'");
+    ExpectRowsMatchItems();
 }
 
 /// Lists described in templates, with rows from templates.
