@@ -16,6 +16,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/list/ListComponents.h"
 #include "engine/video/VideoComponents.h"
 
 namespace Quenvar::Music::GameStart {
@@ -34,6 +35,7 @@ void RegisterGameComponents() {
 void Start() {
     RegisterRenderComponents();
     RegisterUiComponents();
+    RegisterListComponents();
     RegisterAnimComponents();
     RegisterPhysicsComponents();
     RegisterVideoComponents();
