@@ -3,6 +3,9 @@
 #include "core/app/GameTimeMgr.h"
 #include "core/app/QGameInstance.h"
 #include "core/services/AsyncDispatcher.h"
+#include "core/services/GameAudioMgr.h"
+#include "core/services/GameEffectMgr.h"
+#include "core/services/GameResourceMgr.h"
 #include "core/services/LevelMgr.h"
 #include "core/services/ObjectPools.h"
 #include "core/services/ProjectSystem.h"
@@ -16,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
+#include "engine/audio/GameMixer.h"
 #include "engine/host/Settings.h"
 #include "engine/io/Package.h"
 #include "engine/net/TcpProbe.h"
@@ -112,6 +116,9 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     updater = go->Add<AssetsUpdater>();
     updater->OnStateChange.push_back(
         Guard(updater, [this](UpdateState oldState) { AssetsUpdaterStateChange(oldState); }));
+    resMgr = std::make_unique<GameResourceMgr>();
+    audioMgr = std::make_unique<GameAudioMgr>(*resMgr, GameMixer::Current());
+    effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
     timerMgr = std::make_unique<GameTimeMgr>();
     objectPools = std::make_unique<ObjectPools>();
     InitQGameUI();
@@ -135,6 +142,8 @@ void QGameCore::ContinueInit() {
         updater->RemoveDownloadAvatarCallback();
         updater->RemoveAllSingleDownloadCallback();
     };
+    hooks.clearAllAudio = [this] { audioMgr->ClearAllAudio(); };
+    hooks.clearAllEff = [this] { effectMgr->ClearAllEff(); };
     subSysMgr = std::make_unique<SubSysMgr>(eventMgr, uiParent, std::move(hooks));
 }
 

@@ -19,6 +19,9 @@
 namespace Quenvar::Music {
 
 class AssetsUpdater;
+class GameAudioMgr;
+class GameEffectMgr;
+class GameResourceMgr;
 class GameTimeMgr;
 class LevelMgr;
 class ObjectPools;
@@ -64,8 +67,11 @@ public:
     void CalculateMemory();
 
     GameEventMgr& GetEventMgr() { return eventMgr; }
+    GameResourceMgr& GetResourceMgr() { return *resMgr; }
     Ref<LevelMgr> GetLevelMgr() const { return levelMgr; }
     Ref<AssetsUpdater> GetUpdater() const { return updater; }
+    GameAudioMgr& GetAudioMgr() { return *audioMgr; }
+    GameEffectMgr& GetEffectMgr() { return *effectMgr; }
     Ref<SceneObject> GetUIParentGO() const { return uiParent; }
     ObjectPools& GetObjectPools() { return *objectPools; }
     GameTimeMgr& GetGameTimerMgr() { return *timerMgr; }
@@ -115,8 +121,11 @@ private:
     Ref<SceneObject> gameObject;
     GameEventMgr eventMgr;
     std::unique_ptr<SubSysMgr> subSysMgr;
+    std::unique_ptr<GameResourceMgr> resMgr;
     Ref<LevelMgr> levelMgr;
     Ref<AssetsUpdater> updater;
+    std::unique_ptr<GameAudioMgr> audioMgr;
+    std::unique_ptr<GameEffectMgr> effectMgr;
     Ref<SceneObject> uiParent;
     std::unique_ptr<GameTimeMgr> timerMgr;
     std::unique_ptr<ObjectPools> objectPools;

@@ -83,6 +83,7 @@ public:
     void SetRealTime(bool onRealTime) { realTime = onRealTime; }
     /// The clip played, as by `SetTrigger`, when the player starts.
     void SetPlayOnStart(std::string clip) { playOnStart = std::move(clip); }
+    const std::string& PlayOnStart() const { return playOnStart; }
 
 private:
     friend class ClipClock;
