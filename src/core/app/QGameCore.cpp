@@ -7,6 +7,7 @@
 #include "core/services/GameEffectMgr.h"
 #include "core/services/GameResourceMgr.h"
 #include "core/services/LevelMgr.h"
+#include "core/services/NativePluginMgr.h"
 #include "core/services/ObjectPools.h"
 #include "core/services/ProjectSystem.h"
 #include "core/services/TimerHelper.h"
@@ -121,6 +122,7 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
     timerMgr = std::make_unique<GameTimeMgr>();
     objectPools = std::make_unique<ObjectPools>();
+    nativePlugin = go->Add<NativePluginMgr>();
     InitQGameUI();
     updater->Init(ProjectSystem::RemoteUrl(), ProjectSystem::AssetRoot());
     ContinueInit();

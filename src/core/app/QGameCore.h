@@ -24,6 +24,7 @@ class GameEffectMgr;
 class GameResourceMgr;
 class GameTimeMgr;
 class LevelMgr;
+class NativePluginMgr;
 class ObjectPools;
 class QGameInstance;
 
@@ -126,6 +127,7 @@ private:
     Ref<AssetsUpdater> updater;
     std::unique_ptr<GameAudioMgr> audioMgr;
     std::unique_ptr<GameEffectMgr> effectMgr;
+    Ref<NativePluginMgr> nativePlugin;
     Ref<SceneObject> uiParent;
     std::unique_ptr<GameTimeMgr> timerMgr;
     std::unique_ptr<ObjectPools> objectPools;

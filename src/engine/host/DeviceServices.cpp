@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/host/Settings.h"
+#include "engine/io/Files.h"
 
 extern char** environ;
 
@@ -36,9 +37,18 @@ bool IsWebAddress(std::string_view url) {
     return true;
 }
 
+bool IsShippedPage(std::string_view url) {
+    constexpr std::string_view Scheme = "file://";
+    if (!url.starts_with(Scheme)) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
+    return Files::IsRegularFileInside(std::string(url.substr(Scheme.size())),
+                                      Settings::Current().AssetsDir());
+}
+
 bool OpenInBrowser(std::string_view url) {
-    if (!IsWebAddress(url)) {
-        Log::Warning("refused to open {}: only http and https addresses are opened", url);
+    if (!IsWebAddress(url) && !IsShippedPage(url)) {
+        Log::Warning("refused to open {}: only web addresses and the game's own pages are opened", url);
         return false;
     }
     std::string address(url);

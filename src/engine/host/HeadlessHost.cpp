@@ -151,7 +151,7 @@ void HeadlessHost::Vibrate(int) {
 }
 
 bool HeadlessHost::OpenUrl(std::string_view url) {
-    if (!DeviceServices::IsWebAddress(url)) return false;
+    if (!DeviceServices::IsWebAddress(url) && !DeviceServices::IsShippedPage(url)) return false;
     openedUrls.emplace_back(url);
     return true;
 }
