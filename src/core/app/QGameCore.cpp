@@ -1,6 +1,7 @@
 #include "core/app/QGameCore.h"
 
 #include "core/app/GameTimeMgr.h"
+#include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameInstance.h"
 #include "core/services/AsyncDispatcher.h"
 #include "core/services/GameAudioMgr.h"
@@ -22,6 +23,7 @@
 #include "engine/Time.h"
 #include "engine/audio/GameMixer.h"
 #include "engine/host/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/io/Package.h"
 #include "engine/net/TcpProbe.h"
 #include "engine/ui/EventSystem.h"
@@ -181,6 +183,7 @@ void QGameCore::StartLoadConfig() {
 }
 
 void QGameCore::UpdateGame() {
+    if (Input::Released(Key::Back)) Contain("the back key", [] { PubMethod::HandleBackKey(); });
     if (!subSysMgr || !subSysMgr->CurSubSys() || subSysMgr->IsSwitchPending()) return;
     subSysMgr->CurSubSys()->UpdateSys(Time::Now());
 }
