@@ -12,6 +12,7 @@
 #include "core/services/ObjectPools.h"
 #include "core/services/ProjectSystem.h"
 #include "core/services/TimerHelper.h"
+#include "core/widgets/LoadingUIMgr.h"
 #include "data/StaticData.h"
 #include "data/records/UserData.h"
 #include "data/records/UserLibraryData.h"
@@ -160,12 +161,22 @@ void QGameCore::CheckVersion() {
 }
 
 void QGameCore::AssetsUpdaterStateChange(UpdateState oldState) {
+    LoadingUIMgr& loading = LoadingUIMgr::GetInstance();
     switch (updater->State()) {
+        case UpdateState::StateCheckVersion: loading.SetLoadingTips("loading_check_version"); break;
+        case UpdateState::StateVerify: loading.SetLoadingTips("verify_resources"); break;
         case UpdateState::StateFinished:
-            if (oldState != UpdateState::StateFinished) StartLoadConfig();
+            if (oldState == UpdateState::StateFinished) break;
+            StartLoadConfig();
+            loading.SetLoadingTips("loading_load_configs");
             break;
+        case UpdateState::StateFailed: loading.SetLoadingTips(updater->Error()); break;
         default: break;
     }
+}
+
+LoadingUIMgr& QGameCore::GetLoadingUIMgr() {
+    return LoadingUIMgr::GetInstance();
 }
 
 void QGameCore::StartLoadConfig() {

@@ -24,6 +24,7 @@ class GameEffectMgr;
 class GameResourceMgr;
 class GameTimeMgr;
 class LevelMgr;
+class LoadingUIMgr;
 class NativePluginMgr;
 class ObjectPools;
 class QGameInstance;
@@ -77,6 +78,8 @@ public:
     ObjectPools& GetObjectPools() { return *objectPools; }
     GameTimeMgr& GetGameTimerMgr() { return *timerMgr; }
     SubSysMgr* GetSubSysMgr() const { return subSysMgr.get(); }
+    /// The loading overlay, built under the interface root on first use.
+    static LoadingUIMgr& GetLoadingUIMgr();
     Ref<SceneObject> GameObject() const { return gameObject; }
 
     template <class T>

@@ -1,6 +1,7 @@
 #include "core/services/PubMethodTemplates.h"
 
 #include "engine/Log.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/Template.h"
 
 namespace Quenvar::Music::PubMethod {
@@ -10,7 +11,27 @@ Ref<SceneObject> GetInstanceGObyPath(std::string_view prefabPath, Ref<SceneObjec
         Log::Error("{} is not found", prefabPath);
         return {};
     }
-    return Templates::Instantiate(prefabPath, parent);
+    try {
+        return Templates::Instantiate(prefabPath, parent);
+    } catch (const std::exception& error) {
+        // A view that cannot be built is treated as a missing one: the screen that asked goes on without it.
+        Log::Error("{} cannot be built: {}", prefabPath, error.what());
+        return {};
+    }
+}
+
+Sprite GetRewardIcon(Data::RewardType type) {
+    using enum Data::RewardType;
+    // The icons are drawn at two pixels a unit.
+    constexpr float PixelsPerUnit = 200;
+    switch (type) {
+        case RewardType_Exp: return Sprites::Load("Sprites/Icons/xp", PixelsPerUnit);
+        case RewardType_Gold: return Sprites::Load("Sprites/Icons/coin", PixelsPerUnit);
+        case RewardType_Diamon: return Sprites::Load("Sprites/Icons/diamond", PixelsPerUnit);
+        case RewardType_Life: return Sprites::Load("Sprites/Icons/heart", PixelsPerUnit);
+        case RewardType_Energy: break;
+    }
+    return {};
 }
 
 }  // namespace Quenvar::Music::PubMethod

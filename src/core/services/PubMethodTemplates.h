@@ -2,13 +2,19 @@
 
 #include <string_view>
 
+#include "data/tables/RewardType.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
-/// Building objects from interface templates.
+/// Building objects from interface templates, and the pictures that views show.
 namespace Quenvar::Music::PubMethod {
 
 /// A new copy of the template under `parent` (the top of the active scene when null), named and placed as
-/// the template is. Null, with an error logged, when there is no such template.
+/// the template is. Null, with an error logged, when there is no such template or it cannot be built.
 Ref<SceneObject> GetInstanceGObyPath(std::string_view prefabPath, Ref<SceneObject> parent = {});
+
+/// The icon of a reward of experience, gold, diamonds or lives, sized in reference units; an empty sprite
+/// for any other kind.
+Sprite GetRewardIcon(Data::RewardType type);
 
 }  // namespace Quenvar::Music::PubMethod
