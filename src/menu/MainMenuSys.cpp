@@ -23,7 +23,6 @@
 #include "engine/Random.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/UiSystem.h"
 #include "menu/CommonSys.h"
 #include "menu/HomeTabUI.h"
 #include "menu/MainMenuSysPara.h"
@@ -97,7 +96,6 @@ void MainMenuSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
     auto root = PubMethod::GetInstanceGObyPath(MainMenuSysUI::PrefabPath, core.GetUIParentGO());
     if (!root) return;
     sysUI.reset(new MainMenuSysUI(root, this));
-    fittedScreen = UiSystem::ScreenSize();
     musicInitialized = false;
     libraryInitialized = false;
     youtubeInitilized = false;
@@ -142,15 +140,6 @@ void MainMenuSys::ExitSys() {
     songStarting = false;
     if (sysUI) sysUI->Destroy();
     sysUI.reset();
-}
-
-void MainMenuSys::LateUpdateSys(double time) {
-    SubSysBase::LateUpdateSys(time);
-    Host::Size screen = UiSystem::ScreenSize();
-    if (!sysUI || (screen.width == fittedScreen.width && screen.height == fittedScreen.height)) return;
-    fittedScreen = screen;
-    ResetRootCanvas();
-    if (CommonSys* bars = CommonSys::Instance()) bars->FitCanvas();
 }
 
 void MainMenuSys::InitHomeTab() {

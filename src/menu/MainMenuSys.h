@@ -8,7 +8,6 @@
 #include "data/tables/GameAlbumsConfigData.h"
 #include "data/tables/GameSongsConfigData.h"
 #include "data/tables/ShopType.h"
-#include "engine/host/Host.h"
 #include "menu/IHomeTabUICallback.h"
 #include "menu/MainMenuTab.h"
 #include "menu/MusicOnUIEvent.h"
@@ -53,8 +52,6 @@ public:
 
     void EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) override;
     void ExitSys() override;
-    /// Refits the menu and the bars whenever the window changes size.
-    void LateUpdateSys(double time) override;
 
     /// Recomputes one of the Home tab's red dots: 0 the wheel, 1 the daily reward, 2 watching ads.
     void RefreshReddotStatus(int type);
@@ -115,7 +112,6 @@ private:
     bool youtubeInitilized = false;
     /// A song is loading under the overlay for the play screen.
     bool songStarting = false;
-    Host::Size fittedScreen{};
 };
 
 }  // namespace Quenvar::Music
