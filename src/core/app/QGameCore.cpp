@@ -1,5 +1,7 @@
 #include "core/app/QGameCore.h"
 
+#include <filesystem>
+
 #include "core/app/GameTimeMgr.h"
 #include "core/app/QGameInstance.h"
 #include "core/services/AsyncDispatcher.h"
@@ -13,6 +15,7 @@
 #include "data/server/AssetsChecker.h"
 #include "data/server/AssetsUpdater.h"
 #include "data/tables/LocalDataManager.h"
+#include "dialogs/GameDialogMgr.h"
 #include "engine/Engine.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
@@ -130,6 +133,7 @@ void QGameCore::InitQGameUI() {
 void QGameCore::ContinueInit() {
     SubSysMgr::Hooks hooks;
     hooks.saveRecords = SaveLoadedRecords;
+    hooks.closeAllDialog = [] { GameDialogMgr::GetInstance().CloseAllDialog(); };
     hooks.dropDownloadCallbacks = [this] {
         if (!updater) return;
         updater->RemoveDownloadAvatarCallback();
@@ -150,6 +154,17 @@ void QGameCore::AssetsUpdaterStateChange(UpdateState oldState) {
     switch (updater->State()) {
         case UpdateState::StateFinished:
             if (oldState != UpdateState::StateFinished) StartLoadConfig();
+            break;
+        case UpdateState::StateFailed:
+            // Retrying starts from nothing: what was downloaded may be what broke the update.
+            GameDialogMgr::GetInstance().OpenConfirmDialog(
+                "error", "error_retry_update", {}, "confirm_cancel", "confirm_retry",
+                [updater = updater] {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(ProjectSystem::AssetRoot(), ignored);
+                    if (updater) updater->CheckVersion(true);
+                },
+                [] { Engine::Quit(); }, true);
             break;
         default: break;
     }
