@@ -2,7 +2,10 @@
 
 #include "core/app/QGameInstance.h"
 #include "core/services/CoreComponents.h"
-#include "data/StaticData.h"
+#include "core/services/PreserveSetting.h"
+#include "core/widgets/LocalisedText.h"
+#include "core/widgets/WidgetComponents.h"
+#include "data/DataHooks.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -33,9 +36,12 @@ void Start() {
     RegisterAnimComponents();
     RegisterPhysicsComponents();
     RegisterCoreComponents();
+    RegisterWidgetComponents();
     RegisterGameComponents();
-    // Labels that name a text key show it in the player's language.
-    Label::SetLocaliser([](std::string_view key) { return Data::StaticData::GetLocalisitionValue(key); });
+    // Texts follow the player's language setting, and labels that name a text key show it in that language,
+    // from the text table once it has loaded.
+    Data::DataHooks::Current().language = [] { return PreserveSetting::GetInstance().Language(); };
+    Label::SetLocaliser([](std::string_view key) { return LocalisedText::Lookup(key); });
     // Fingers on the world reach its objects through the main camera.
     Physics::SetPixelToWorld([](Vec2 pixel) -> std::optional<Vec2> {
         if (Camera* camera = Camera::Main()) return camera->ScreenToWorld(pixel);

@@ -9,6 +9,7 @@
 #include "core/services/ObjectPools.h"
 #include "core/services/ProjectSystem.h"
 #include "core/services/TimerHelper.h"
+#include "core/widgets/LoadingUIMgr.h"
 #include "data/StaticData.h"
 #include "data/records/UserData.h"
 #include "data/records/UserLibraryData.h"
@@ -151,11 +152,17 @@ void QGameCore::CheckVersion() {
 }
 
 void QGameCore::AssetsUpdaterStateChange(UpdateState oldState) {
+    LoadingUIMgr& loading = LoadingUIMgr::GetInstance();
     switch (updater->State()) {
+        case UpdateState::StateCheckVersion: loading.SetLoadingTips("loading_check_version"); break;
+        case UpdateState::StateVerify: loading.SetLoadingTips("verify_resources"); break;
         case UpdateState::StateFinished:
-            if (oldState != UpdateState::StateFinished) StartLoadConfig();
+            if (oldState == UpdateState::StateFinished) break;
+            StartLoadConfig();
+            loading.SetLoadingTips("loading_load_configs");
             break;
         case UpdateState::StateFailed:
+            loading.SetLoadingTips(updater->Error());
             // Retrying starts from nothing: what was downloaded may be what broke the update.
             GameDialogMgr::GetInstance().OpenConfirmDialog(
                 "error", "error_retry_update", {}, "confirm_cancel", "confirm_retry",
@@ -168,6 +175,10 @@ void QGameCore::AssetsUpdaterStateChange(UpdateState oldState) {
             break;
         default: break;
     }
+}
+
+LoadingUIMgr& QGameCore::GetLoadingUIMgr() {
+    return LoadingUIMgr::GetInstance();
 }
 
 void QGameCore::StartLoadConfig() {

@@ -21,6 +21,7 @@ namespace Quenvar::Music {
 class AssetsUpdater;
 class GameTimeMgr;
 class LevelMgr;
+class LoadingUIMgr;
 class ObjectPools;
 class QGameInstance;
 
@@ -70,6 +71,8 @@ public:
     ObjectPools& GetObjectPools() { return *objectPools; }
     GameTimeMgr& GetGameTimerMgr() { return *timerMgr; }
     SubSysMgr* GetSubSysMgr() const { return subSysMgr.get(); }
+    /// The loading overlay, built under the interface root on first use.
+    static LoadingUIMgr& GetLoadingUIMgr();
     Ref<SceneObject> GameObject() const { return gameObject; }
 
     template <class T>

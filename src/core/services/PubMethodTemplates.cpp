@@ -10,7 +10,13 @@ Ref<SceneObject> GetInstanceGObyPath(std::string_view prefabPath, Ref<SceneObjec
         Log::Error("{} is not found", prefabPath);
         return {};
     }
-    return Templates::Instantiate(prefabPath, parent);
+    try {
+        return Templates::Instantiate(prefabPath, parent);
+    } catch (const std::exception& error) {
+        // A view that cannot be built is treated as a missing one: the screen that asked goes on without it.
+        Log::Error("{} cannot be built: {}", prefabPath, error.what());
+        return {};
+    }
 }
 
 }  // namespace Quenvar::Music::PubMethod

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,5 +51,27 @@ float FloatLerp(float from, float to, float t);
 Ref<SceneObject> InstantiatePrefab(std::string_view prefabPath, Ref<SceneObject> parent = {});
 /// The text without carriage returns, line feeds and tabs.
 std::string RemoveBlankChar(std::string_view oldString);
+
+/// The sound that a wired button plays when clicked.
+constexpr std::string_view ButtonClickSound = "Sounds/button_click";
+/// Seconds after a handled click during which every wired button ignores clicks.
+constexpr float ButtonDebounceSeconds = 0.5f;
+
+/// Wires the button of `obj` (added when it has none): its old click listeners go, and a click then plays
+/// `audioPath` (nothing for an empty path) and runs `function`, at once or `delayCall` seconds later.
+/// After a handled click every button wired here ignores clicks for half a second, so a double tap, or a
+/// tap on a second button while the first one's dialog opens, does nothing. `isDialog` changes nothing.
+void AddButtonMsg(Ref<SceneObject> obj, bool isDialog, Action function, float delayCall = 0,
+                  std::string_view audioPath = ButtonClickSound);
+/// Does nothing: the video site's buttons are not wired this way.
+void AddButtonMsgYoutube(Ref<SceneObject> obj, bool isDialog, Action function,
+                         std::string_view audioPath = ButtonClickSound);
+/// Whether a click was handled less than half a second ago.
+bool ButtonHandled();
+
+/// Plays a sound by its resource path. The audio manager installs one once it exists; until then wired
+/// buttons are silent.
+using ButtonSound = std::function<void(const std::string& audioPath)>;
+void SetButtonSound(ButtonSound play);
 
 }  // namespace Quenvar::Music::QGCommonFunc

@@ -1,5 +1,7 @@
 #include "engine/render/Utf8.h"
 
+#include <utf8proc.h>
+
 namespace Quenvar::Utf8 {
 
 char32_t Next(std::string_view text, std::size_t& at) {
@@ -76,6 +78,11 @@ std::size_t Length(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size(); ++count) Next(text, at);
     return count;
+}
+
+std::string_view Category(char32_t codepoint) {
+    if (codepoint > 0x10FFFF) return "Cn";
+    return utf8proc_category_string(utf8proc_int32_t(codepoint));
 }
 
 }  // namespace Quenvar::Utf8

@@ -19,5 +19,8 @@ void Append(std::string& into, char32_t codepoint);
 bool IsCombining(char32_t codepoint);
 /// The number of characters.
 std::size_t Length(std::string_view text);
+/// The character's Unicode general category as its two-letter name: "Lu", "Zs", "So", "Cc", ...; "Cn" for
+/// one that is not assigned.
+std::string_view Category(char32_t codepoint);
 
 }  // namespace Quenvar::Utf8

@@ -1,0 +1,104 @@
+#include "core/widgets/NewScrollText.h"
+
+#include <cmath>
+
+#include "engine/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Quenvar::Music {
+namespace {
+
+constexpr Vec2 MiddleLeft{0, 0.5f};
+constexpr Vec2 Middle{0.5f, 0.5f};
+/// Canvas units a second per unit of speed.
+constexpr float UnitsPerSpeed = 20;
+
+void Anchor(RectTransform& rect, Vec2 point) {
+    rect.SetAnchors(point, point);
+    rect.SetPivot(point);
+}
+
+}  // namespace
+
+void NewScrollText::Awake() {
+    Prepare();
+}
+
+void NewScrollText::OnDestroy() {
+    Routines::Stop(coroutine);
+    textComponent = {};
+    cloneTextObject = {};
+}
+
+void NewScrollText::SetPartNames(std::string text, std::string clone) {
+    textName = std::move(text);
+    cloneName = std::move(clone);
+}
+
+void NewScrollText::Prepare() {
+    if (isInitialize) return;
+    auto labelOf = [this](const std::string& name) -> Ref<Label> {
+        auto found = Object().Find(name);
+        return found ? found->Get<Label>() : Ref<Label>();
+    };
+    if (!textComponent) textComponent = labelOf(textName);
+    if (!cloneTextObject) cloneTextObject = labelOf(cloneName);
+    if (!textComponent) return;
+    textRectTransform = &textComponent->Transform();
+    if (cloneTextObject) cloneRectTransform = &cloneTextObject->Transform();
+    maskRect = &RectTransform::Of(Object());
+    startPosition = textRectTransform->AnchoredPosition();
+    isInitialize = true;
+}
+
+float NewScrollText::ScrollLength() const {
+    return textComponent ? textComponent->PreferredWidth() + gap : gap;
+}
+
+void NewScrollText::SetText(std::string_view text) {
+    Prepare();
+    needScroll = false;
+    Routines::Stop(coroutine);
+    coroutine = 0;
+    if (!textComponent) return;
+    textComponent->SetText(text);
+    if (cloneTextObject) cloneTextObject->SetText(text);
+
+    float width = textComponent->PreferredWidth();
+    // The label hugs its text, so that placing its rectangle places the text.
+    textRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
+    if (width > maskRect->Size().x) {
+        needScroll = true;
+        Anchor(*textRectTransform, MiddleLeft);
+        if (cloneTextObject) {
+            cloneTextObject->Object().SetActive(true);
+            Anchor(*cloneRectTransform, MiddleLeft);
+            cloneRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
+        }
+        coroutine = Routines::Start(this, MakeScrollText(this));
+        return;
+    }
+    if (cloneTextObject) cloneTextObject->Object().SetActive(false);
+    Anchor(*textRectTransform, makeTextCenter ? Middle : MiddleLeft);
+    // Back from wherever scrolling left it.
+    textRectTransform->SetAnchoredPosition(startPosition);
+}
+
+void NewScrollText::Place(float offset) {
+    Vec2 at{startPosition.x + offset, startPosition.y};
+    textRectTransform->SetAnchoredPosition(at);
+    if (cloneRectTransform) cloneRectTransform->SetAnchoredPosition({at.x + ScrollLength(), at.y});
+}
+
+Routine NewScrollText::MakeScrollText(Ref<NewScrollText> self) {
+    float length = self->ScrollLength();
+    float travelled = 0;
+    while (self && self->needScroll) {
+        // Runs from 0 down towards -length, then jumps back: the clone has then taken the label's place.
+        self->Place(std::fmod(-travelled, length));
+        travelled += self->speed * UnitsPerSpeed * Time::Delta();
+        co_await NextFrame{};
+    }
+}
+
+}  // namespace Quenvar::Music
