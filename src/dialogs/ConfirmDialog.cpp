@@ -10,7 +10,7 @@ void ConfirmDialog::InitDialog() {
 }
 
 void ConfirmDialog::ShowConfirmDialog(std::string titleKey, std::string contentKey,
-                                      DialogParts::TextParams contentParams, std::string leftBtnKey,
+                                      std::vector<std::string> contentParams, std::string leftBtnKey,
                                       std::string rightBtnKey, Action yesAction, Action noAction,
                                       bool hideToCancelValue) {
     cancelCallback = noAction;

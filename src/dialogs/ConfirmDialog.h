@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dialogs/ConfirmDialogUI.h"
 #include "dialogs/DialogBase.h"
@@ -18,7 +19,7 @@ public:
     /// Shows the question; a new one replaces the texts and actions of the last, shown or not.
     /// `hideToCancel` makes a close by the manager (the back key) count as "no".
     void ShowConfirmDialog(std::string titleKey, std::string contentKey,
-                           DialogParts::TextParams contentParams, std::string leftBtnKey,
+                           std::vector<std::string> contentParams, std::string leftBtnKey,
                            std::string rightBtnKey, Action yesAction, Action noAction, bool hideToCancel);
     void HideDialog() override;
     bool IsShowing() const override;

@@ -1,14 +1,12 @@
 #include "dialogs/ConfirmDialogUI.h"
 
-#include "engine/ui/Label.h"
-
 namespace Quenvar::Music {
 
 ConfirmDialogUI::ConfirmDialogUI(Ref<SceneObject> root) : DialogView(root) {
-    textDiscription = Find<Label>("Content");
-    textTitle = Find<Label>("TitleText");
-    rightBtnText = FindIn<Label>(FindObject("YesButton"), "Text");
-    leftBtnText = FindIn<Label>(FindObject("NoButton"), "Text");
+    textDiscription = FindText("Content");
+    textTitle = FindText("TitleText");
+    rightBtnText = TextIn(FindObject("YesButton"), "Text");
+    leftBtnText = TextIn(FindObject("NoButton"), "Text");
     OnClick("YesButton", [this] {
         // Hide first: the yes-action may ask the next question in this same view.
         Show(false);
@@ -23,15 +21,15 @@ ConfirmDialogUI::ConfirmDialogUI(Ref<SceneObject> root) : DialogView(root) {
 }
 
 void ConfirmDialogUI::SetDiscription(const std::string& titleKey, const std::string& contentKey,
-                                     const DialogParts::TextParams& contentParams,
+                                     const std::vector<std::string>& contentParams,
                                      const std::string& leftBtnKey, const std::string& rightBtnKey,
                                      Action yesAction, Action noAction) {
     yesCallback = std::move(yesAction);
     noCallback = std::move(noAction);
-    DialogParts::SetKey(textTitle, titleKey);
-    DialogParts::SetKey(textDiscription, contentKey, contentParams);
-    DialogParts::SetKey(leftBtnText, leftBtnKey);
-    DialogParts::SetKey(rightBtnText, rightBtnKey);
+    if (textTitle) textTitle->SetKey(titleKey);
+    if (textDiscription) textDiscription->SetKey(contentKey, contentParams);
+    if (leftBtnText) leftBtnText->SetKey(leftBtnKey);
+    if (rightBtnText) rightBtnText->SetKey(rightBtnKey);
     Show(true);
 }
 

@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "dialogs/DialogParts.h"
-#include "dialogs/DialogView.h"
+#include <vector>
 
-namespace Quenvar {
-class Label;
-}
+#include "dialogs/DialogView.h"
 
 namespace Quenvar::Music {
 
@@ -18,16 +15,16 @@ public:
 
     /// Shows the texts of the keys with the actions of the two buttons.
     void SetDiscription(const std::string& titleKey, const std::string& contentKey,
-                        const DialogParts::TextParams& contentParams, const std::string& leftBtnKey,
+                        const std::vector<std::string>& contentParams, const std::string& leftBtnKey,
                         const std::string& rightBtnKey, Action yesAction, Action noAction);
 
 private:
     Action yesCallback;
     Action noCallback;
-    Ref<Label> textDiscription;
-    Ref<Label> textTitle;
-    Ref<Label> leftBtnText;
-    Ref<Label> rightBtnText;
+    Ref<TextLocaliserUI> textDiscription;
+    Ref<TextLocaliserUI> textTitle;
+    Ref<TextLocaliserUI> leftBtnText;
+    Ref<TextLocaliserUI> rightBtnText;
 };
 
 }  // namespace Quenvar::Music

@@ -10,7 +10,7 @@ void CongratulationDialog::InitDialog() {
 }
 
 void CongratulationDialog::ShowCongratulationDialog(std::string titleKey, std::string contentKey,
-                                                    DialogParts::TextParams contentParams, Action callback,
+                                                    std::vector<std::string> contentParams, Action callback,
                                                     std::string txt, bool hideToCallActionValue) {
     closeCallback = callback;
     hideToCallAction = hideToCallActionValue;

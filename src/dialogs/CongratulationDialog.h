@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dialogs/CongratulationDialogUI.h"
 #include "dialogs/DialogBase.h"
@@ -18,7 +19,7 @@ public:
     /// Shows the notice; `callback` runs after OK hides it, and after a close by the manager (the back
     /// key) too when `hideToCallAction` is set.
     void ShowCongratulationDialog(std::string titleKey, std::string contentKey,
-                                  DialogParts::TextParams contentParams, Action callback, std::string txt,
+                                  std::vector<std::string> contentParams, Action callback, std::string txt,
                                   bool hideToCallAction);
     void HideDialog() override;
     bool IsShowing() const override;

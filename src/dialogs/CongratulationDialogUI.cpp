@@ -6,8 +6,8 @@ namespace Quenvar::Music {
 
 /// The one-button notice, used for rewards and errors alike.
 CongratulationDialogUI::CongratulationDialogUI(Ref<SceneObject> root) : DialogView(root) {
-    titleText = Find<Label>("TitleText");
-    contentText = Find<Label>("Discription");
+    titleText = FindText("TitleText");
+    contentText = FindText("Discription");
     txtConfirm = FindIn<Label>(FindObject("OKButton"), "Text");
     closeButton = FindObject("ButtonClose");
     OnClick("OKButton", [this] {
@@ -19,11 +19,11 @@ CongratulationDialogUI::CongratulationDialogUI(Ref<SceneObject> root) : DialogVi
 }
 
 void CongratulationDialogUI::SetDiscription(const std::string& titleKey, const std::string& contentKey,
-                                            const DialogParts::TextParams& contentParams, Action action,
+                                            const std::vector<std::string>& contentParams, Action action,
                                             const std::string& txt) {
     callback = std::move(action);
-    DialogParts::SetKey(titleText, titleKey);
-    DialogParts::SetKey(contentText, contentKey, contentParams);
+    if (titleText) titleText->SetKey(titleKey);
+    if (contentText) contentText->SetKey(contentKey, contentParams);
     if (txtConfirm) txtConfirm->SetText(txt);
     Show(true);
     SetShown(closeButton, txt.find("Play") != std::string::npos);

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "dialogs/DialogParts.h"
+#include <vector>
+
 #include "dialogs/DialogView.h"
 
 namespace Quenvar {
@@ -19,13 +20,13 @@ public:
     /// Shows the texts of the keys; `txt` is the OK button's caption. The close button shows only for a
     /// caption that offers to play, where closing is a second way out.
     void SetDiscription(const std::string& titleKey, const std::string& contentKey,
-                        const DialogParts::TextParams& contentParams, Action callback,
+                        const std::vector<std::string>& contentParams, Action callback,
                         const std::string& txt);
 
 private:
     Action callback;
-    Ref<Label> titleText;
-    Ref<Label> contentText;
+    Ref<TextLocaliserUI> titleText;
+    Ref<TextLocaliserUI> contentText;
     Ref<Label> txtConfirm;
     Ref<SceneObject> closeButton;
 };

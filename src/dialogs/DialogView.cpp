@@ -1,8 +1,10 @@
 #include "dialogs/DialogView.h"
 
+#include "core/services/PubMethodCanvas.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Label.h"
 
 namespace Quenvar::Music {
 
@@ -13,11 +15,10 @@ DialogView::DialogView(Ref<SceneObject> root, Fit fit) : root(root), fit(fit) {
     scaler = root->Get<CanvasScaler>();
     if (scaler) {
         if (fit == Fit::Dialog)
-            DialogParts::FitDialog(*scaler);
+            PubMethod::FixResolutionCanvasDialog(*scaler);
         else
-            DialogParts::FitScreen(*scaler);
+            PubMethod::FixResolutionCanvas(*scaler);
     }
-    DialogParts::RefreshFixedTexts(*root);
 }
 
 DialogView::~DialogView() = default;
@@ -28,17 +29,22 @@ void DialogView::Show(bool show) {
         root->SetActive(false);
         return;
     }
-    if (fit == Fit::Dialog && scaler) DialogParts::FitDialog(*scaler);
+    if (fit == Fit::Dialog && scaler) PubMethod::FixResolutionCanvasDialog(*scaler);
     bool wasShowing = root->ActiveSelf();
     // The dialog opened last draws over those already open.
     root->SetAsLastSibling();
     root->SetActive(true);
-    DialogParts::RefreshFixedTexts(*root);
     if (!wasShowing) EaseIn();
 }
 
+Ref<TextLocaliserUI> DialogView::TextIn(Ref<SceneObject> parent, std::string_view name) {
+    auto label = QGCommonFunc::GetComponentByName<Label>(parent, name);
+    return label ? QGCommonFunc::AddSingleComponent<TextLocaliserUI>(label->ObjectRef())
+                 : Ref<TextLocaliserUI>();
+}
+
 void DialogView::OnClick(std::string_view name, Action action) {
-    DialogParts::BindButton(FindObject(name), this, std::move(action));
+    QGCommonFunc::AddButtonMsg(FindObject(name), true, std::move(action), 0, QGCommonFunc::ButtonClickSound);
 }
 
 void DialogView::EaseIn() {

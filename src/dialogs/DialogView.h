@@ -4,6 +4,7 @@
 
 #include "core/services/PubMethodTemplates.h"
 #include "core/services/QGCommonFunc.h"
+#include "core/widgets/TextLocaliserUI.h"
 #include "dialogs/DialogParts.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -73,7 +74,10 @@ protected:
     static Ref<T> FindIn(Ref<SceneObject> parent, std::string_view name) {
         return QGCommonFunc::GetComponentByName<T>(parent, name);
     }
-    /// Binds the button of that name; its action lives as long as this view.
+    /// The localised label of that name, made localised when its template left it plain.
+    Ref<TextLocaliserUI> FindText(std::string_view name) const { return TextIn(root, name); }
+    static Ref<TextLocaliserUI> TextIn(Ref<SceneObject> parent, std::string_view name);
+    /// Wires the button of that name, with the click sound and the debounce shared by every button.
     void OnClick(std::string_view name, Action action);
     static void SetShown(Ref<SceneObject> object, bool shown) {
         if (object) object->SetActive(shown);

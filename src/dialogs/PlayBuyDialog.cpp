@@ -10,7 +10,7 @@ void PlayBuyDialog::InitDialog() {
 }
 
 void PlayBuyDialog::ShowPlayBuyDialog(std::string titleKey, std::string contentKey,
-                                      DialogParts::TextParams contentParams, bool bType,
+                                      std::vector<std::string> contentParams, bool bType,
                                       Data::SongUnlockType typeUnlock, Data::CostType costType,
                                       float costValue, Action yesCallback, Action noCallback) {
     InitDialog();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dialogs/DialogBase.h"
 #include "dialogs/PlayBuyDialogUI.h"
@@ -19,8 +20,9 @@ public:
     /// With `bType` and an unlock other than a purchase, only a video can unlock it (and only when that is
     /// its unlock); otherwise gold and diamond prices show beside their icon on the buy button.
     void ShowPlayBuyDialog(std::string titleKey, std::string contentKey,
-                           DialogParts::TextParams contentParams, bool bType, Data::SongUnlockType typeUnlock,
-                           Data::CostType costType, float costValue, Action yesCallback, Action noCallback);
+                           std::vector<std::string> contentParams, bool bType,
+                           Data::SongUnlockType typeUnlock, Data::CostType costType, float costValue,
+                           Action yesCallback, Action noCallback);
     void HideDialog() override;
     bool IsShowing() const override;
 

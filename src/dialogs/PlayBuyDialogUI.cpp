@@ -11,8 +11,8 @@ PlayBuyDialogUI::PlayBuyDialogUI(Ref<SceneObject> root) : DialogView(root, Fit::
     costText = Find<Label>("GoldCost");
     moneyText = Find<Label>("MoneyCost");
     imgGold = Find<UiImage>("ImageCost");
-    textDiscription = Find<Label>("Content");
-    textTitle = Find<Label>("TitleText");
+    textDiscription = FindText("Content");
+    textTitle = FindText("TitleText");
     buyPlayBtn = FindObject("PlayBuyButton");
     adsPlayBtn = FindObject("WatchAdsButton");
     OnClick("ButtonClose", [this] { Show(false); });
@@ -25,14 +25,14 @@ PlayBuyDialogUI::PlayBuyDialogUI(Ref<SceneObject> root) : DialogView(root, Fit::
 }
 
 void PlayBuyDialogUI::ShowPlayBuy(const std::string& titleKey, const std::string& contentKey,
-                                  const DialogParts::TextParams& contentParams, bool bType,
+                                  const std::vector<std::string>& contentParams, bool bType,
                                   Data::SongUnlockType typeUnlock, Data::CostType costType, float costValue,
                                   Action yes, Action no) {
     using Data::CostType;
     SetShown(adsPlayBtn, false);
     SetShown(buyPlayBtn, false);
-    DialogParts::SetKey(textTitle, titleKey);
-    DialogParts::SetKey(textDiscription, contentKey, contentParams);
+    if (textTitle) textTitle->SetKey(titleKey);
+    if (textDiscription) textDiscription->SetKey(contentKey, contentParams);
     yesCallback = std::move(yes);
     noCallback = std::move(no);
     Show(true);

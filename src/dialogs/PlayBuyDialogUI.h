@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/tables/CostType.h"
 #include "data/tables/SongUnlockType.h"
@@ -21,7 +22,7 @@ public:
     explicit PlayBuyDialogUI(Ref<SceneObject> root);
 
     void ShowPlayBuy(const std::string& titleKey, const std::string& contentKey,
-                     const DialogParts::TextParams& contentParams, bool bType,
+                     const std::vector<std::string>& contentParams, bool bType,
                      Data::SongUnlockType typeUnlock, Data::CostType costType, float costValue, Action yes,
                      Action no);
 
@@ -29,8 +30,8 @@ private:
     Ref<Label> costText;
     Ref<Label> moneyText;
     Ref<UiImage> imgGold;
-    Ref<Label> textDiscription;
-    Ref<Label> textTitle;
+    Ref<TextLocaliserUI> textDiscription;
+    Ref<TextLocaliserUI> textTitle;
     Ref<SceneObject> buyPlayBtn;
     Ref<SceneObject> adsPlayBtn;
     Action yesCallback;

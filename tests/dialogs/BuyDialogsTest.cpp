@@ -2,7 +2,6 @@
 #include "core/services/Constant.h"
 #include "data/StaticData.h"
 #include "dialogs/BuyLifeDialog.h"
-#include "dialogs/DialogParts.h"
 #include "dialogs/PlayBuyDialog.h"
 #include "engine/ui/UiImage.h"
 
@@ -84,8 +83,7 @@ TEST_F(PlayBuy, ShowsTheGoldPriceOnTheBuyButtonWhichHidesThenRuns) {
     Offer(false, SongUnlockType::SongUnlockType_Purchase, CostType::CostType_Gold, 250,
           [&] { hiddenFirst = !offer.IsShowing(); });
     RunFor(0.4);
-    EXPECT_EQ(Text(offer.View(), "Content"),
-              DialogParts::Localised("confirm_purchase_item", {"Night Music"}));
+    EXPECT_EQ(Text(offer.View(), "Content"), TextOf("confirm_purchase_item", {"Night Music"}));
     EXPECT_TRUE(Showing(offer.View(), "PlayBuyButton"));
     EXPECT_FALSE(Showing(offer.View(), "WatchAdsButton"));
     EXPECT_EQ(Text(offer.View(), "GoldCost"), "250");

@@ -1,7 +1,6 @@
 #include "DialogFixture.h"
 #include "dialogs/ConfirmDialog.h"
 #include "dialogs/CongratulationDialog.h"
-#include "dialogs/DialogParts.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -24,13 +23,11 @@ TEST_F(Confirm, ShowsItsKeysOnTheRightLabels) {
     dialogs.OpenConfirmDialog("notice", "notice_download", {"512"}, "confirm_cancel", "confirm_retry", {}, {},
                               false);
     const ConfirmDialogUI* view = confirm.View();
-    EXPECT_EQ(Text(view, "TitleText"), DialogParts::Localised("notice"));
-    EXPECT_EQ(Text(view, "Content"), DialogParts::Localised("notice_download", {"512"}));
+    EXPECT_EQ(Text(view, "TitleText"), TextOf("notice"));
+    EXPECT_EQ(Text(view, "Content"), TextOf("notice_download", {"512"}));
     EXPECT_NE(Text(view, "Content").find("512"), std::string::npos);
-    EXPECT_EQ(view->Root()->FindPath("Popup/NoButton/Text")->Get<Label>()->Text(),
-              DialogParts::Localised("confirm_cancel"));
-    EXPECT_EQ(view->Root()->FindPath("Popup/YesButton/Text")->Get<Label>()->Text(),
-              DialogParts::Localised("confirm_retry"));
+    EXPECT_EQ(view->Root()->FindPath("Popup/NoButton/Text")->Get<Label>()->Text(), TextOf("confirm_cancel"));
+    EXPECT_EQ(view->Root()->FindPath("Popup/YesButton/Text")->Get<Label>()->Text(), TextOf("confirm_retry"));
 }
 
 TEST_F(Confirm, YesHidesFirstSoItsActionMayAskAgainInTheSameView) {
@@ -38,7 +35,7 @@ TEST_F(Confirm, YesHidesFirstSoItsActionMayAskAgainInTheSameView) {
         "ask_quit", [this] { Ask("not_enough_gold", Note("second yes"), {}); }, Note("no"));
     TapButton(confirm.View(), "YesButton");
     EXPECT_TRUE(confirm.IsShowing());
-    EXPECT_EQ(Text(confirm.View(), "Content"), DialogParts::Localised("not_enough_gold"));
+    EXPECT_EQ(Text(confirm.View(), "Content"), TextOf("not_enough_gold"));
 
     TapButton(confirm.View(), "YesButton");
     EXPECT_FALSE(confirm.IsShowing());
@@ -49,7 +46,7 @@ TEST_F(Confirm, NoRunsFirstSoWhatItAsksIsHiddenWithIt) {
     Ask("ask_quit", Note("yes"), [this] { Ask("not_enough_gold", Note("second yes"), {}); });
     TapButton(confirm.View(), "NoButton");
     EXPECT_FALSE(confirm.IsShowing());
-    EXPECT_EQ(Text(confirm.View(), "Content"), DialogParts::Localised("not_enough_gold"));
+    EXPECT_EQ(Text(confirm.View(), "Content"), TextOf("not_enough_gold"));
     EXPECT_TRUE(ran.empty());
 }
 
@@ -82,12 +79,12 @@ TEST_F(Notice, OKHidesFirstThenRunsItsActionWhichMayShowTheNextNotice) {
     dialogs.OpenCongratulationDialog("congratulation", "got_reward", {"100", "gold"}, [&] {
         dialogs.OpenCongratulationDialog("notice", "error_network", {}, [&closed] { ++closed; });
     });
-    EXPECT_EQ(Text(notice.View(), "Discription"), DialogParts::Localised("got_reward", {"100", "gold"}));
+    EXPECT_EQ(Text(notice.View(), "Discription"), TextOf("got_reward", {"100", "gold"}));
     EXPECT_EQ(Text(notice.View(), "Text"), "OK");
 
     TapButton(notice.View(), "OKButton");
     EXPECT_TRUE(notice.IsShowing()) << "the next notice shows in the same view";
-    EXPECT_EQ(Text(notice.View(), "Discription"), DialogParts::Localised("error_network"));
+    EXPECT_EQ(Text(notice.View(), "Discription"), TextOf("error_network"));
     TapButton(notice.View(), "OKButton");
     EXPECT_FALSE(notice.IsShowing());
     EXPECT_EQ(closed, 1);

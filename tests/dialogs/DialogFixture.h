@@ -5,6 +5,8 @@
 #include <string>
 
 #include "../engine/ui/UiFixture.h"
+#include "core/widgets/LocalisedText.h"
+#include "core/widgets/WidgetComponents.h"
 #include "dialogs/DialogView.h"
 #include "dialogs/GameDialogMgr.h"
 #include "engine/host/Settings.h"
@@ -25,6 +27,7 @@ protected:
     Dialogs() {
         Templates::Forget();
         RegisterUiComponents();
+        RegisterWidgetComponents();
     }
     ~Dialogs() override {
         Settings::Current() = saved;
@@ -38,6 +41,10 @@ protected:
         return *dialog;
     }
 
+    /// What the player reads for `key` with its parameters.
+    static std::string TextOf(std::string_view key, std::vector<std::string> params = {}) {
+        return LocalisedText::Of(key, params);
+    }
     /// The object of that name in the view, when it, or a part of it, shows on screen.
     static Ref<SceneObject> Showing(const DialogView* view, std::string_view name) {
         auto found = view && view->Root() ? view->Root()->Find(name) : Ref<SceneObject>();
@@ -56,10 +63,10 @@ protected:
         if (!found || !found->Get<Label>()) return "(no label " + std::string(name) + ")";
         return found->Get<Label>()->Text();
     }
-    /// Lets the dialog ease in, then taps the middle of its button as a finger would. Fails when the
-    /// button does not show.
+    /// Lets the dialog ease in and the last tap's debounce pass, then taps the middle of its button as a
+    /// finger would. Fails when the button does not show.
     void TapButton(const DialogView* view, std::string_view name) {
-        RunFor(0.4);
+        RunFor(0.55);
         auto button = Showing(view, name);
         ASSERT_TRUE(button) << name << " does not show";
         Tap(CentrePixel(*button));

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/services/ProjectSystem.h"
+#include "core/widgets/WidgetComponents.h"
 #include "data/DataHooks.h"
 #include "data/tables/LocalDataManager.h"
 #include "dialogs/ConfirmDialog.h"
@@ -83,6 +84,7 @@ TEST(DialogShots, DISABLED_EachDialogInBothLanguages) {
         Engine::Start(host);
         Templates::Forget();
         RegisterUiComponents();
+        RegisterWidgetComponents();
         Data::DataHooks::Current().language = [language] { return language; };
         LoadTexts();
         SceneObject::Create("EventSystem")->Add<EventSystem>();

@@ -5,7 +5,6 @@
 #include "data/DataHooks.h"
 #include "data/server/AssetsUpdater.h"
 #include "dialogs/ConfirmDialog.h"
-#include "dialogs/DialogParts.h"
 #include "engine/io/Files.h"
 #include "support/TempDir.h"
 
@@ -56,10 +55,10 @@ TEST_F(CoreDialogs, AFailedUpdateOffersToRetryFromAnEmptyAssetRoot) {
     ASSERT_TRUE(Files::ReplaceWhole(fs::path(ProjectSystem::AssetRoot()) / "levels/3", "stale"));
     FailTheUpdate();
     ASSERT_TRUE(confirm.IsShowing());
-    EXPECT_EQ(Text(confirm.View(), "TitleText"), DialogParts::Localised("error"));
-    EXPECT_EQ(Text(confirm.View(), "Content"), DialogParts::Localised("error_retry_update"));
+    EXPECT_EQ(Text(confirm.View(), "TitleText"), TextOf("error"));
+    EXPECT_EQ(Text(confirm.View(), "Content"), TextOf("error_retry_update"));
     EXPECT_EQ(confirm.View()->Root()->FindPath("Popup/NoButton/Text")->Get<Label>()->Text(),
-              DialogParts::Localised("confirm_cancel"));
+              TextOf("confirm_cancel"));
 
     TapButton(confirm.View(), "YesButton");
     EXPECT_FALSE(confirm.IsShowing());
