@@ -1,5 +1,7 @@
 #include "core/app/QGameCore.h"
 
+#include <filesystem>
+
 #include "core/app/GameTimeMgr.h"
 #include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameInstance.h"
@@ -19,6 +21,7 @@
 #include "data/server/AssetsChecker.h"
 #include "data/server/AssetsUpdater.h"
 #include "data/tables/LocalDataManager.h"
+#include "dialogs/GameDialogMgr.h"
 #include "engine/Engine.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
@@ -142,6 +145,7 @@ void QGameCore::InitQGameUI() {
 void QGameCore::ContinueInit() {
     SubSysMgr::Hooks hooks;
     hooks.saveRecords = SaveLoadedRecords;
+    hooks.closeAllDialog = [] { GameDialogMgr::GetInstance().CloseAllDialog(); };
     hooks.dropDownloadCallbacks = [this] {
         if (!updater) return;
         updater->RemoveDownloadAvatarCallback();
@@ -170,7 +174,18 @@ void QGameCore::AssetsUpdaterStateChange(UpdateState oldState) {
             StartLoadConfig();
             loading.SetLoadingTips("loading_load_configs");
             break;
-        case UpdateState::StateFailed: loading.SetLoadingTips(updater->Error()); break;
+        case UpdateState::StateFailed:
+            loading.SetLoadingTips(updater->Error());
+            // Retrying starts from nothing: what was downloaded may be what broke the update.
+            GameDialogMgr::GetInstance().OpenConfirmDialog(
+                "error", "error_retry_update", {}, "confirm_cancel", "confirm_retry",
+                [updater = updater] {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(ProjectSystem::AssetRoot(), ignored);
+                    if (updater) updater->CheckVersion(true);
+                },
+                [] { Engine::Quit(); }, true);
+            break;
         default: break;
     }
 }
