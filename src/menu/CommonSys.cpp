@@ -7,6 +7,7 @@
 #include "data/StaticData.h"
 #include "menu/CommonSysUI.h"
 #include "menu/MainMenuSys.h"
+#include "menu/MenuLinks.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -70,8 +71,10 @@ void CommonSys::ShowCommon(bool show) {
 
 void CommonSys::Initiate() {
     if (commonUI) return;
-    commonUI =
-        std::make_unique<CommonSysUI>([this](CommonUIEventType type) { OnUIEvent(type); }, WeakMemory());
+    // The weakest devices page to the Store tab; the others need the store's dialog.
+    bool storeReachable = WeakMemory() || MenuLinks::StoreAvailable();
+    commonUI = std::make_unique<CommonSysUI>([this](CommonUIEventType type) { OnUIEvent(type); },
+                                             WeakMemory(), storeReachable);
     TabList();
 }
 

@@ -32,7 +32,8 @@ void Tint(const Ref<SceneObject>& button, std::string_view part, Color colour) {
 
 }  // namespace
 
-CommonSysUI::CommonSysUI(Callback callback, bool weakMemory) : callback(std::move(callback)) {
+CommonSysUI::CommonSysUI(Callback callback, bool weakMemory, bool storeReachable)
+    : callback(std::move(callback)) {
     btnDic = {{"AddLifeButton", CommonUIEventType::AddLife},
               {"AddGoldButton", CommonUIEventType::AddGold},
               // The diamonds' add button opens the store on its gold page too.
@@ -70,6 +71,8 @@ CommonSysUI::CommonSysUI(Callback callback, bool weakMemory) : callback(std::mov
         show("StoreTip", true);
         show("StoreButton", false);
     }
+    if (!storeReachable)
+        for (std::string_view add : {"AddLifeButton", "AddGoldButton", "AddDiamonButton"}) show(add, false);
     for (auto& [name, type] : btnDic) {
         auto button = QGCommonFunc::GetGameObjectByName(uiObject, name);
         if (!button) continue;

@@ -21,8 +21,9 @@ public:
     static constexpr std::string_view PrefabPath = "Prefabs/CommonSys/CommonUI";
 
     /// On a device of the weakest memory class the store is a tab, and the Library and Video tabs are not
-    /// there; elsewhere the store opens as a dialog from the top bar.
-    CommonSysUI(Callback callback, bool weakMemory);
+    /// there; elsewhere the store opens as a dialog from the top bar. Without a store to open, the add
+    /// buttons are not shown.
+    CommonSysUI(Callback callback, bool weakMemory, bool storeReachable);
     CommonSysUI(const CommonSysUI&) = delete;
     ~CommonSysUI() override;
 

@@ -192,6 +192,11 @@ void HomeTabUI::ShowHotAlbum(bool shown) {
     SetActive(Find("AlbumCard"), shown);
 }
 
+void HomeTabUI::ShowDialogButtons(bool wheel, bool daily) {
+    SetActive(Find("LuckyButton"), wheel);
+    SetActive(Find("RewardButton"), daily);
+}
+
 void HomeTabUI::Destroy() {
     callback = nullptr;
     if (rootObj) rootObj->Destroy();

@@ -44,6 +44,8 @@ public:
     void ShowMainSong(bool shown);
     void ShowHotSong(int index, bool shown);
     void ShowHotAlbum(bool shown);
+    /// Shows the wheel and the daily buttons only where their dialogs can open.
+    void ShowDialogButtons(bool wheel, bool daily);
     void Destroy();
 
     Ref<SceneObject> Root() const { return rootObj; }

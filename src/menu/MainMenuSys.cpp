@@ -150,6 +150,7 @@ void MainMenuSys::InitHomeTab() {
     mainSongHot.reset();
     mainSongHot1.reset();
     HomeTabUI* home = sysUI->Home();
+    home->ShowDialogButtons(MenuLinks::WheelAvailable(), MenuLinks::DailyAvailable());
     const auto& owned = player ? player->songsOwner.songsOwner : std::vector<Data::OwnerSongData>{};
     int n = int(owned.size());
     if (!songs || n == 0) {

@@ -7,6 +7,7 @@
 #include "core/widgets/LocalisedText.h"
 #include "core/widgets/NewScrollText.h"
 #include "core/widgets/TextLocaliserUI.h"
+#include "dialogs/GameDialogMgr.h"
 #include "engine/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
@@ -72,30 +73,64 @@ void FitCanvas(Ref<SceneObject> root) {
     if (auto scaler = root->Get<CanvasScaler>()) PubMethod::FixResolutionCanvas(*scaler);
 }
 
-void OpenNotice(std::string titleKey, std::string contentKey, std::vector<std::string>, Action) {
-    Log::Info("notice {}: {}", titleKey, contentKey);
+void OpenNotice(std::string titleKey, std::string contentKey, std::vector<std::string> param,
+                Action onClose) {
+    GameDialogMgr::GetInstance().OpenCongratulationDialog(std::move(titleKey), std::move(contentKey),
+                                                          std::move(param), std::move(onClose), true);
 }
 
-void OpenConfirm(std::string titleKey, std::string contentKey, std::vector<std::string>, std::string,
-                 std::string, Action) {
-    Log::Info("question {}: {}", titleKey, contentKey);
+void OpenConfirm(std::string titleKey, std::string contentKey, std::vector<std::string> param,
+                 std::string leftBtnKey, std::string rightBtnKey, Action yesAction) {
+    GameDialogMgr::GetInstance().OpenConfirmDialog(std::move(titleKey), std::move(contentKey),
+                                                   std::move(param), std::move(leftBtnKey),
+                                                   std::move(rightBtnKey), std::move(yesAction), {}, true);
 }
 
-void OpenWheel() {}
-void OpenDaily() {}
-void OpenWatchAds() {}
-void OpenRate(int) {}
-void OpenStore(Data::ShopType) {}
+bool WheelAvailable() {
+    return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::WheelDialog) != nullptr;
+}
+
+bool DailyAvailable() {
+    return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::DailyDialog) != nullptr;
+}
+
+bool StoreAvailable() {
+    return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::StoreDialog) != nullptr;
+}
+
+void OpenWheel() {
+    GameDialogMgr::GetInstance().OpenNormalDialog(DialogType::WheelDialog);
+}
+
+void OpenDaily() {
+    GameDialogMgr::GetInstance().OpenNormalDialog(DialogType::DailyDialog);
+}
+
+void OpenWatchAds() {
+    GameDialogMgr::GetInstance().OpenNormalDialog(DialogType::AdsDialog);
+}
+
+void OpenRate(int fromWhere) {
+    GameDialogMgr::GetInstance().OpenNormalDialog(DialogType::RateDialog, {{"fromwhere", fromWhere}});
+}
+
+void OpenStore(Data::ShopType page) {
+    Log::Info("the store opens on page {}", int(page));
+}
 
 bool DialogOpen() {
-    return false;
+    return GameDialogMgr::GetInstance().GetCurrentDialog() != nullptr;
 }
 
 bool TopDialogIsStore() {
-    return false;
+    GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
+    DialogBase* top = dialogs.GetCurrentDialog();
+    return top && top == dialogs.GetInstanceDialog(DialogType::StoreDialog);
 }
 
-void CloseTopDialog() {}
+void CloseTopDialog() {
+    GameDialogMgr::GetInstance().CloseDialog();
+}
 
 void StartPlay(PlayRequest request) {
     Log::Info("play song {}", request.songID);

@@ -47,6 +47,11 @@ void OpenNotice(std::string titleKey, std::string contentKey, std::vector<std::s
 /// The two-button question: left is "no", right is "yes". The back key closes it without an answer.
 void OpenConfirm(std::string titleKey, std::string contentKey, std::vector<std::string> param,
                  std::string leftBtnKey, std::string rightBtnKey, Action yesAction);
+/// Whether the wheel, the daily reward and the store can open here; a button that would open one that
+/// cannot is not shown.
+bool WheelAvailable();
+bool DailyAvailable();
+bool StoreAvailable();
 void OpenWheel();
 void OpenDaily();
 void OpenWatchAds();

@@ -16,7 +16,6 @@ TEST_F(MenuLook, DISABLED_ShowsTheHomeTab) {
     const char* language = std::getenv("MENU_LOOK_LANGUAGE");
     BootToMenu({size ? size : "720x1280", "", {}});
     if (language && std::string(language) == "vi") {
-        Data::DataHooks::Current().language = [] { return 1; };
         PreserveSetting::GetInstance().SetLanguage(1);
         if (auto menu = QGameCore::GetInstance().GetSubSys<MainMenuSys>())
             menu->View()->RefreshGameLanguage();
