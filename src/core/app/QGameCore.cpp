@@ -1,6 +1,9 @@
 #include "core/app/QGameCore.h"
 
+#include <filesystem>
+
 #include "core/app/GameTimeMgr.h"
+#include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameInstance.h"
 #include "core/services/AsyncDispatcher.h"
 #include "core/services/GameAudioMgr.h"
@@ -20,11 +23,13 @@
 #include "data/server/AssetsChecker.h"
 #include "data/server/AssetsUpdater.h"
 #include "data/tables/LocalDataManager.h"
+#include "dialogs/GameDialogMgr.h"
 #include "engine/Engine.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/net/TcpProbe.h"
 #include "engine/ui/EventSystem.h"
 
@@ -147,6 +152,7 @@ void QGameCore::InitQGameUI() {
 void QGameCore::ContinueInit() {
     SubSysMgr::Hooks hooks;
     hooks.saveRecords = SaveLoadedRecords;
+    hooks.closeAllDialog = [] { GameDialogMgr::GetInstance().CloseAllDialog(); };
     hooks.dropDownloadCallbacks = [this] {
         if (!updater) return;
         updater->RemoveDownloadAvatarCallback();
@@ -175,7 +181,18 @@ void QGameCore::AssetsUpdaterStateChange(UpdateState oldState) {
             StartLoadConfig();
             loading.SetLoadingTips("loading_load_configs");
             break;
-        case UpdateState::StateFailed: loading.SetLoadingTips(updater->Error()); break;
+        case UpdateState::StateFailed:
+            loading.SetLoadingTips(updater->Error());
+            // Retrying starts from nothing: what was downloaded may be what broke the update.
+            GameDialogMgr::GetInstance().OpenConfirmDialog(
+                "error", "error_retry_update", {}, "confirm_cancel", "confirm_retry",
+                [updater = updater] {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(ProjectSystem::AssetRoot(), ignored);
+                    if (updater) updater->CheckVersion(true);
+                },
+                [] { Engine::Quit(); }, true);
+            break;
         default: break;
     }
 }
@@ -192,6 +209,7 @@ void QGameCore::StartLoadConfig() {
 }
 
 void QGameCore::UpdateGame() {
+    if (Input::Released(Key::Back)) Contain("the back key", [] { PubMethod::HandleBackKey(); });
     if (!subSysMgr || !subSysMgr->CurSubSys() || subSysMgr->IsSwitchPending()) return;
     subSysMgr->CurSubSys()->UpdateSys(Time::Now());
 }

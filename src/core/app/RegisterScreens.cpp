@@ -1,17 +1,36 @@
+#include "core/app/QGameCore.h"
 #include "core/app/ScreenCalls.h"
 #include "core/app/SubSysMgr.h"
+#include "menu/CommonSys.h"
+#include "menu/MainMenuSys.h"
 
 namespace Quenvar::Music {
 
 /// The boot, menu, play and result screens and the common bars join the manager here, in that order
 /// (bars first, as they are entered at once), as each is built: each registration is one line and one
 /// include of the screen's header.
-void RegisterScreens(SubSysMgr&) {}
+void RegisterScreens(SubSysMgr& manager) {
+    manager.SetCommonSys(std::make_unique<CommonSys>());
+    manager.hooks.commonSysChange = [&manager](ESubSys target) {
+        const auto& request = manager.SysPara();
+        if (CommonSys* bars = CommonSys::Instance())
+            bars->HandleCommonSysChange(request ? request->lastSys : ESubSys::NONESYS, target);
+    };
+    manager.AddSubSys(std::make_unique<MainMenuSys>());
+}
 
-// The screens that these calls reach are registered above as they are built; until then there is no one
-// to tell.
-void ScreenCalls::UpdateTimeValue(long long, bool) {}
-void ScreenCalls::RefreshCommonData() {}
-void ScreenCalls::RefreshMenuRedDots() {}
+void ScreenCalls::UpdateTimeValue(long long seconds, bool shown) {
+    if (CommonSys* bars = CommonSys::Instance()) bars->UpdateTimeValue(int(seconds), shown);
+}
+
+void ScreenCalls::RefreshCommonData() {
+    if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
+}
+
+void ScreenCalls::RefreshMenuRedDots() {
+    if (!QGameCore::Exists()) return;
+    if (auto menu = QGameCore::GetInstance().GetSubSys<MainMenuSys>())
+        for (int type = 0; type < 3; ++type) menu->RefreshReddotStatus(type);
+}
 
 }  // namespace Quenvar::Music

@@ -1,0 +1,129 @@
+#include "dialogs/GameDialogMgr.h"
+
+#include "dialogs/BuyLifeDialog.h"
+#include "dialogs/ConfirmDialog.h"
+#include "dialogs/CongratulationDialog.h"
+#include "dialogs/PlayBuyDialog.h"
+#include "engine/Shared.h"
+
+namespace Quenvar::Music {
+
+GameDialogMgr& GameDialogMgr::GetInstance() {
+    return Shared<GameDialogMgr>();
+}
+
+GameDialogMgr::GameDialogMgr() {
+    // One object per type, each registered here as it is built.
+    Register(DialogType::CongratulationDialog, std::make_unique<CongratulationDialog>());
+    Register(DialogType::ConfirmDialog, std::make_unique<ConfirmDialog>());
+    Register(DialogType::BuyLifeDialog, std::make_unique<BuyLifeDialog>());
+    Register(DialogType::PlayBuyDialog, std::make_unique<PlayBuyDialog>());
+}
+
+GameDialogMgr::~GameDialogMgr() = default;
+
+void GameDialogMgr::Register(DialogType type, std::unique_ptr<DialogBase> dialog) {
+    dialogDic[type] = std::move(dialog);
+}
+
+DialogBase* GameDialogMgr::GetInstanceDialog(DialogType type) const {
+    auto found = dialogDic.find(type);
+    return found == dialogDic.end() ? nullptr : found->second.get();
+}
+
+void GameDialogMgr::PushDialog(DialogType type) {
+    if (DialogBase* dialog = GetInstanceDialog(type)) dialogStack.push_back(dialog);
+}
+
+DialogBase* GameDialogMgr::GetCurrentDialog() {
+    while (!dialogStack.empty()) {
+        if (dialogStack.back()->IsShowing()) return dialogStack.back();
+        dialogStack.pop_back();
+    }
+    return nullptr;
+}
+
+void GameDialogMgr::CloseDialog() {
+    if (dialogStack.empty()) return;
+    DialogBase* top = dialogStack.back();
+    switch (top->OnBack()) {
+        case DialogBase::BackRule::Ignore: return;
+        case DialogBase::BackRule::CancelProcess:
+            dialogStack.pop_back();
+            Run(cancelProcessCallback);
+            break;
+        case DialogBase::BackRule::CancelRetry:
+            dialogStack.pop_back();
+            Run(cancelRetryCallback);
+            break;
+        case DialogBase::BackRule::Hide:
+            dialogStack.pop_back();
+            top->HideDialog();
+            break;
+    }
+    while (!dialogStack.empty() && !dialogStack.back()->IsShowing()) dialogStack.pop_back();
+}
+
+void GameDialogMgr::CloseAllDialog() {
+    // A dialog's hiding may run an action that opens another; that one is pushed and closed in turn.
+    while (!dialogStack.empty()) {
+        DialogBase* dialog = dialogStack.back();
+        dialogStack.pop_back();
+        if (dialog->IsShowing()) dialog->HideDialog();
+    }
+}
+
+bool GameDialogMgr::HandleBack() {
+    DialogBase* current = GetCurrentDialog();
+    if (!current) return false;
+    current->BeforeBackKey();
+    CloseDialog();
+    return true;
+}
+
+void GameDialogMgr::Run(const Action& action) {
+    if (Action running = action) running();
+}
+
+void GameDialogMgr::OpenNormalDialog(DialogType type, const DialogParam& param) {
+    DialogBase* dialog = GetInstanceDialog(type);
+    if (!dialog) return;
+    dialog->ShowDialog(param);
+    PushDialog(type);
+}
+
+void GameDialogMgr::OpenCongratulationDialog(std::string titleKey, std::string contentKey, TextParams param,
+                                             Action callback, bool hideToCallAction, std::string txt) {
+    if (auto* dialog = GetInstanceDialog<CongratulationDialog>(DialogType::CongratulationDialog))
+        dialog->ShowCongratulationDialog(std::move(titleKey), std::move(contentKey), std::move(param),
+                                         std::move(callback), std::move(txt), hideToCallAction);
+    PushDialog(DialogType::CongratulationDialog);
+}
+
+void GameDialogMgr::OpenConfirmDialog(std::string titleKey, std::string contentKey, TextParams param,
+                                      std::string leftBtnKey, std::string rightBtnKey, Action yesAction,
+                                      Action noAction, bool hideCallCancel) {
+    if (auto* dialog = GetInstanceDialog<ConfirmDialog>(DialogType::ConfirmDialog))
+        dialog->ShowConfirmDialog(std::move(titleKey), std::move(contentKey), std::move(param),
+                                  std::move(leftBtnKey), std::move(rightBtnKey), std::move(yesAction),
+                                  std::move(noAction), hideCallCancel);
+    PushDialog(DialogType::ConfirmDialog);
+}
+
+void GameDialogMgr::OpenBuyLifeDialog(Action yesCallback, Action noCallback) {
+    if (auto* dialog = GetInstanceDialog<BuyLifeDialog>(DialogType::BuyLifeDialog))
+        dialog->ShowBuyLifeDialog(std::move(yesCallback), std::move(noCallback));
+    PushDialog(DialogType::BuyLifeDialog);
+}
+
+void GameDialogMgr::OpenPlayBuyDialog(std::string titleKey, std::string contentKey, TextParams param,
+                                      bool bType, Data::SongUnlockType typeUnlock, Data::CostType costType,
+                                      float costValue, Action yesCallback, Action noCallback) {
+    if (auto* dialog = GetInstanceDialog<PlayBuyDialog>(DialogType::PlayBuyDialog))
+        dialog->ShowPlayBuyDialog(std::move(titleKey), std::move(contentKey), std::move(param), bType,
+                                  typeUnlock, costType, costValue, std::move(yesCallback),
+                                  std::move(noCallback));
+    PushDialog(DialogType::PlayBuyDialog);
+}
+
+}  // namespace Quenvar::Music

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/CostType.h"
+#include "data/tables/SongUnlockType.h"
+#include "dialogs/DialogBase.h"
+#include "dialogs/DialogType.h"
+#include "engine/scene/Ref.h"
+
+namespace Quenvar::Music {
+
+/// Holds every dialog of the game, one object per type for the life of the program, and opens them over
+/// whatever screen asks. It stacks what it opened, so that the back key closes the most recent dialog
+/// that still shows, and it closes everything when the screen changes.
+///
+/// A dialog's own buttons hide its view without telling the manager; a hidden entry stays on the stack
+/// until the manager next looks at the top, and is dropped then.
+class GameDialogMgr {
+public:
+    using TextParams = std::vector<std::string>;
+
+    /// The manager of this run, made on first use with all its dialogs (no view is built yet).
+    static GameDialogMgr& GetInstance();
+
+    GameDialogMgr();
+    GameDialogMgr(const GameDialogMgr&) = delete;
+    ~GameDialogMgr();
+
+    /// The dialog object of that type, or null for a type that has none. Builds nothing, pushes nothing.
+    DialogBase* GetInstanceDialog(DialogType type) const;
+    template <class T>
+    T* GetInstanceDialog(DialogType type) const {
+        return dynamic_cast<T*>(GetInstanceDialog(type));
+    }
+    /// Puts the type's dialog on top of the stack; a type with no dialog is ignored.
+    void PushDialog(DialogType type);
+    /// The top dialog that still shows, after dropping the hidden ones above it; null when none shows.
+    DialogBase* GetCurrentDialog();
+    /// Closes the top entry, shown or not, by its back rule, then drops the hidden entries below it.
+    void CloseDialog();
+    /// Drops every entry and hides those that show: a screen switch leaves no dialog behind.
+    void CloseAllDialog();
+    /// The back key: closes the top dialog that shows. False when none shows, so the screen may act.
+    bool HandleBack();
+
+    /// What the back key runs for an open progress dialog, and for an open second-chance dialog.
+    void SetCancelProcessCallback(Action action) { cancelProcessCallback = std::move(action); }
+    void SetCancelRetryCallback(Action action) { cancelRetryCallback = std::move(action); }
+
+    // Opening. Each shows its dialog with the arguments as given, then pushes it.
+    /// Opens a dialog that takes a map of values; nothing at all for a type with no dialog.
+    void OpenNormalDialog(DialogType type, const DialogParam& param = {});
+    /// The one-button notice. `txt` is the button's own text, not a key; `hideToCallAction` makes the
+    /// back key run `callback` too.
+    void OpenCongratulationDialog(std::string titleKey, std::string contentKey, TextParams param,
+                                  Action callback, bool hideToCallAction = false, std::string txt = "OK");
+    /// The two-button question: the left button is "no", the right one "yes". `hideCallCancel` makes the
+    /// back key run `noAction` too.
+    void OpenConfirmDialog(std::string titleKey, std::string contentKey, TextParams param,
+                           std::string leftBtnKey, std::string rightBtnKey, Action yesAction, Action noAction,
+                           bool hideCallCancel);
+    /// The offer of lives for gold when a restart lacks them; `noCallback` leads to the store.
+    void OpenBuyLifeDialog(Action yesCallback, Action noCallback);
+    /// The price of something to buy before playing it.
+    void OpenPlayBuyDialog(std::string titleKey, std::string contentKey, TextParams param, bool bType,
+                           Data::SongUnlockType typeUnlock, Data::CostType costType, float costValue,
+                           Action yesCallback, Action noCallback);
+
+    /// Entries bottom first, for tests and tools.
+    const std::vector<DialogBase*>& Stack() const { return dialogStack; }
+
+    /// Makes `dialog` the one object of its type, in place of any before it.
+    void Register(DialogType type, std::unique_ptr<DialogBase> dialog);
+
+private:
+    /// Runs an action from the manager's own slots, kept aside first: it may set them again.
+    static void Run(const Action& action);
+
+    std::map<DialogType, std::unique_ptr<DialogBase>> dialogDic;
+    /// Top last; one dialog may stand in it more than once.
+    std::vector<DialogBase*> dialogStack;
+    Action cancelProcessCallback;
+    Action cancelRetryCallback;
+};
+
+}  // namespace Quenvar::Music
