@@ -129,6 +129,12 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
     // Buttons click through the audio manager, which follows the player's sound setting.
     QGCommonFunc::SetButtonSound([this](std::string_view path) { audioMgr->PlaySound(path); });
+    // A save that fails keeps the old file; the player hears of it once a run, not at every save.
+    Data::DataHooks::Current().saveFailed = [](const std::filesystem::path&) {
+        static bool told = false;
+        if (std::exchange(told, true)) return;
+        GameDialogMgr::GetInstance().OpenCongratulationDialog("error", "save_failed", {}, {});
+    };
     // Every song of the song table is also the menu's background music.
     Data::DataHooks::Current().addBackgroundMusic = [this](const std::string& path) {
         audioMgr->AddBackgoundMusic(path);
