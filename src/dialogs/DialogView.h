@@ -50,14 +50,14 @@ public:
     bool IsShowing() const { return root && root->ActiveSelf(); }
     void Show(bool show);
 
-    /// Builds `view` from the template at `prefab` under the interface root unless it is already built.
-    /// Leaves it empty when the template is missing.
-    template <class View>
-    static void Build(Owned<View>& view, std::string_view prefab) {
+    /// Builds `view` from the template at `prefab` under the interface root unless it is already built,
+    /// passing `args` to its constructor after the root. Leaves it empty when the template is missing.
+    template <class View, class... Args>
+    static void Build(Owned<View>& view, std::string_view prefab, Args&&... args) {
         if (view && view->IsBuilt()) return;
         view.reset();
         if (auto root = PubMethod::GetInstanceGObyPath(prefab, DialogParts::UiParent()))
-            view = MakeOwned<View>(root);
+            view = MakeOwned<View>(root, std::forward<Args>(args)...);
     }
 
 protected:

@@ -1,9 +1,15 @@
 #include "dialogs/GameDialogMgr.h"
 
 #include "dialogs/BuyLifeDialog.h"
+#include "dialogs/CollectionInfoDialog.h"
 #include "dialogs/ConfirmDialog.h"
 #include "dialogs/CongratulationDialog.h"
+#include "dialogs/DailyDialog.h"
+#include "dialogs/InfoDialog.h"
+#include "dialogs/LanguageDialog.h"
 #include "dialogs/PlayBuyDialog.h"
+#include "dialogs/RateDialog.h"
+#include "dialogs/WheelDialog.h"
 #include "engine/Shared.h"
 
 namespace Quenvar::Music {
@@ -18,6 +24,13 @@ GameDialogMgr::GameDialogMgr() {
     Register(DialogType::ConfirmDialog, std::make_unique<ConfirmDialog>());
     Register(DialogType::BuyLifeDialog, std::make_unique<BuyLifeDialog>());
     Register(DialogType::PlayBuyDialog, std::make_unique<PlayBuyDialog>());
+    Register(DialogType::RateDialog, std::make_unique<RateDialog>());
+    Register(DialogType::DailyDialog, std::make_unique<DailyDialog>());
+    Register(DialogType::InfoDialog, std::make_unique<InfoDialog>());
+    Register(DialogType::LanguageDialog, std::make_unique<LanguageDialog>());
+    Register(DialogType::WheelDialog, std::make_unique<WheelDialog>());
+    Register(DialogType::CollectionInfoDialog, std::make_unique<CollectionInfoDialog>());
+    Register(DialogType::YoutubeInfoDialog, std::make_unique<CollectionInfoDialog>());
 }
 
 GameDialogMgr::~GameDialogMgr() = default;
@@ -108,6 +121,18 @@ void GameDialogMgr::OpenConfirmDialog(std::string titleKey, std::string contentK
                                   std::move(leftBtnKey), std::move(rightBtnKey), std::move(yesAction),
                                   std::move(noAction), hideCallCancel);
     PushDialog(DialogType::ConfirmDialog);
+}
+
+void GameDialogMgr::OpenInfoDialog(ISettingTabUICallback* callback) {
+    if (auto* dialog = GetInstanceDialog<InfoDialog>(DialogType::InfoDialog))
+        dialog->ShowInfoDialog(callback);
+    PushDialog(DialogType::InfoDialog);
+}
+
+void GameDialogMgr::OpenLanguageDialog(ISettingTabUICallback* callback) {
+    if (auto* dialog = GetInstanceDialog<LanguageDialog>(DialogType::LanguageDialog))
+        dialog->ShowLanguageDialog(callback);
+    PushDialog(DialogType::LanguageDialog);
 }
 
 void GameDialogMgr::OpenBuyLifeDialog(Action yesCallback, Action noCallback) {

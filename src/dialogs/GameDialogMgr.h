@@ -13,6 +13,8 @@
 
 namespace Quenvar::Music {
 
+class ISettingTabUICallback;
+
 /// Holds every dialog of the game, one object per type for the life of the program, and opens them over
 /// whatever screen asks. It stacks what it opened, so that the back key closes the most recent dialog
 /// that still shows, and it closes everything when the screen changes.
@@ -63,6 +65,9 @@ public:
     void OpenConfirmDialog(std::string titleKey, std::string contentKey, TextParams param,
                            std::string leftBtnKey, std::string rightBtnKey, Action yesAction, Action noAction,
                            bool hideCallCancel);
+    /// The profile panel, and the language panel, which tells `callback` (the menu) of each change.
+    void OpenInfoDialog(ISettingTabUICallback* callback);
+    void OpenLanguageDialog(ISettingTabUICallback* callback);
     /// The offer of lives for gold when a restart lacks them; `noCallback` leads to the store.
     void OpenBuyLifeDialog(Action yesCallback, Action noCallback);
     /// The price of something to buy before playing it.

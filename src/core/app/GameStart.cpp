@@ -6,6 +6,7 @@
 #include "core/widgets/LocalisedText.h"
 #include "core/widgets/WidgetComponents.h"
 #include "data/DataHooks.h"
+#include "dialogs/DialogComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -41,6 +42,7 @@ void Start() {
     RegisterVideoComponents();
     RegisterCoreComponents();
     RegisterWidgetComponents();
+    RegisterDialogComponents();
     RegisterGameComponents();
     // Texts follow the player's language setting, and labels that name a text key show it in that language,
     // from the text table once it has loaded.

@@ -29,6 +29,15 @@ void ScreenCalls::RefreshCommonData() {
     if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
 }
 
+void ScreenCalls::RefreshPlayerName(std::string_view) {
+    // Of the menu's views only the Setting tab shows the name; it takes it from here once it is built.
+}
+
+void ScreenCalls::SetRateButtonStatus(bool rateFull) {
+    if (!QGameCore::Exists()) return;
+    if (auto menu = QGameCore::GetInstance().GetSubSys<MainMenuSys>()) menu->SetRateButtonStatus(rateFull);
+}
+
 void ScreenCalls::RefreshMenuRedDots() {
     if (!QGameCore::Exists()) return;
     if (auto menu = QGameCore::GetInstance().GetSubSys<MainMenuSys>())
