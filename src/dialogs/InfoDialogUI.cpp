@@ -17,7 +17,7 @@ namespace Quenvar::Music {
 namespace {
 
 /// The text without its spaces (every character of the space category), to tell a name that differs
-/// from the current one only by spaces.
+/// from the current one only by spaces, wherever the current one has its own.
 std::string WithoutSpaces(std::string_view text) {
     std::string kept;
     for (std::size_t at = 0; at < text.size();) {
@@ -95,7 +95,7 @@ void InfoDialogUI::ChangeName() {
     std::string typed = inputNameText->Text();
     // The field only ever holds well-formed text; a name that is not is never stored all the same.
     if (typed.empty() || Utf8::Sanitised(typed) != typed || Blank(typed) ||
-        WithoutSpaces(typed) == player->playerName)
+        WithoutSpaces(typed) == WithoutSpaces(player->playerName))
         return;
     int cost = player->playerNameHistory.empty() ? 0 : Constant::CHANGE_NAME_COST;
     if (player->diamon < cost) {

@@ -39,7 +39,6 @@ public:
     void OnRateBtnClick();
 
     int RateValue() const { return rateValue; }
-    int FromWhere() const { return formWhere; }
 
 private:
     void Grow(bool up);

@@ -1,0 +1,94 @@
+#include "core/services/Constant.h"
+#include "core/services/PubMethodFormat.h"
+#include "dialogs/DailyDialog.h"
+#include "dialogs/GameDialogMgr.h"
+#include "dialogs/WheelDialog.h"
+#include "engine/io/Preferences.h"
+#include "menu/MenuGame.h"
+
+namespace Quenvar::Music {
+namespace {
+
+/// The dialogs as the menu opens them, in the whole game.
+class MenuDialogs : public MenuGame {
+protected:
+    /// Quits and starts the game again on the same storage folder, back to the menu.
+    void Restart() {
+        driver.reset();
+        driver = std::make_unique<Driver>();
+        Run("wait 0.2");
+        QGameCore& core = QGameCore::GetInstance();
+        core.StartCheckUpdate();
+        auto& tables = Data::LocalDataManager::GetInstance();
+        for (int frame = 0; frame < 600; ++frame) {
+            tables.Step();
+            Run("wait 0.016");
+            bool finished = core.GetUpdater() && core.GetUpdater()->State() == UpdateState::StateFinished;
+            if (finished && Data::LocalDataManager::ConfigLoadedCount() == 0) break;
+        }
+        auto& data = Data::StaticData::Current();
+        data.userData = Data::UserData::LoadUserData();
+        ASSERT_TRUE(data.userData);
+        PreserveSetting::GetInstance().SetUserID(data.userData->playerID);
+        PubMethod::ToMainMenu(true, true, true);
+        Run("until HomeTab");
+    }
+};
+
+TEST_F(MenuDialogs, ThePolicyWaitsForTheAgreementAndOnceAcceptedNeverReturns) {
+    BootToMenu();
+    // Once the menu's cover is down.
+    Run("wait 1.5");
+    ASSERT_TRUE(Shows("PolicyDialog/AcceptButton"));
+    // Accepting before agreeing does nothing.
+    driver->Run("tap PolicyDialog/AcceptButton");
+    Run("wait 0.6");
+    EXPECT_TRUE(Shows("PolicyDialog/AcceptButton"));
+    EXPECT_EQ(Preferences::Current().GetInt(Constant::POLICY_KEY), 0);
+
+    // The toggle decides, both ways.
+    Run("tap PolicyDialog/AgreeToggle");
+    Run("tap PolicyDialog/AgreeToggle");
+    driver->Run("tap PolicyDialog/AcceptButton");
+    Run("wait 0.6");
+    EXPECT_TRUE(Shows("PolicyDialog/AcceptButton"));
+    Run("tap PolicyDialog/AgreeToggle");
+    Run("tap PolicyDialog/AcceptButton");
+    Run("wait 0.2");
+    EXPECT_FALSE(Shows("PolicyDialog"));
+    EXPECT_EQ(Preferences::Current().GetInt(Constant::POLICY_KEY), 1);
+
+    Restart();
+    Run("wait 1.5");
+    EXPECT_FALSE(Shows("PolicyDialog")) << "the next start asks no more";
+}
+
+TEST_F(MenuDialogs, TheHomeTabOpensTheWheelAndTheDailyReward) {
+    BootToMenu();
+    Preferences::Current().SetInt(Constant::POLICY_KEY, 1);
+    Run("wait 1.5");
+    if (Shows("PolicyDialog")) Run("tap PolicyDialog/AgreeToggle"), Run("tap PolicyDialog/AcceptButton");
+    GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
+
+    Run("tap HomeTab/LuckyButton");
+    Run("wait 0.6");
+    EXPECT_TRUE(dialogs.GetInstanceDialog(DialogType::WheelDialog)->IsShowing());
+    EXPECT_TRUE(Shows("WheelDialog/SpinButton"));
+    Run("back");
+    EXPECT_FALSE(dialogs.GetInstanceDialog(DialogType::WheelDialog)->IsShowing());
+
+    Run("wait 0.6");
+    Run("tap HomeTab/RewardButton");
+    Run("wait 0.6");
+    EXPECT_TRUE(Shows("DailyDialog/Day1"));
+    int gold = Player().gold;
+    Run("tap DailyDialog/Day1");
+    EXPECT_GT(Player().gold, gold);
+    Run("wait 0.6");
+    Run("tap CongratulationPopup/OKButton");
+    Run("wait 1.5");
+    EXPECT_EQ(Text("TopPanel/GoldValue"), PubMethod::FormatCurrency(Player().gold)) << "the top bar follows";
+}
+
+}  // namespace
+}  // namespace Quenvar::Music
