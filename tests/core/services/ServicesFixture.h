@@ -1,0 +1,141 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <zip.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "core/services/GameResourceMgr.h"
+#include "engine/host/Settings.h"
+#include "engine/io/Files.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Template.h"
+#include "support/FakeHost.h"
+#include "support/TempDir.h"
+
+namespace Quenvar::Music {
+
+/// A game's content in fresh folders: built-in resources and packages, and the storage folder with its
+/// downloaded packages. The resource manager runs its routines on frames of 1/60 s.
+class ServicesFixture : public EngineFixture, public testing::Test {
+protected:
+    TempDir assets;
+    TempDir storage;
+    Settings saved = Settings::Current();
+    GameResourceMgr resources{[](Routine routine) { Routines::Start(Owner::Forever(), routine); }};
+
+    ServicesFixture() {
+        Settings::Current().Set("ASSETS_DIR", assets.Path().string());
+        Settings::Current().Set("DATA_DIR", storage.Path().string());
+        Templates::Forget();
+    }
+    ~ServicesFixture() override {
+        Settings::Current() = saved;
+        Templates::Forget();
+    }
+
+    std::filesystem::path Resources() const { return assets / "Resources"; }
+    std::filesystem::path BuiltIn() const { return assets / "StreamingAssets"; }
+    std::filesystem::path Downloaded() const { return storage / "HttpAssets"; }
+
+    static void Write(const std::filesystem::path& file, std::string_view bytes) {
+        ASSERT_TRUE(Files::ReplaceWhole(file, bytes)) << file;
+    }
+    static std::string Read(const std::filesystem::path& file) {
+        auto bytes = Files::Read(file);
+        if (!bytes) throw std::runtime_error("cannot read " + file.string());
+        return *bytes;
+    }
+
+    /// A package file holding `entries` (name → bytes).
+    static void WritePackage(const std::filesystem::path& file,
+                             const std::map<std::string, std::string>& entries) {
+        std::filesystem::create_directories(file.parent_path());
+        int error = 0;
+        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(archive, nullptr);
+        for (const auto& [name, bytes] : entries) {
+            zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+            ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
+        }
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+
+    /// The bytes of a PNG of one colour, `size` pixels square, so that pictures can be told apart by size.
+    std::string Png(int size) const {
+        Image image(size, size);
+        for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = 0xFF;
+        auto file = assets / "made.png";
+        if (!image.SavePng(file)) throw std::runtime_error("cannot write a picture");
+        return Read(file);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Engine::RunFrame(1.0 / 60);
+    }
+    /// Frames until `done`, for replies from another thread; at most five seconds of real time.
+    template <class Done>
+    void FramesUntil(Done done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            Engine::RunFrame(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+
+/// A web server on the loopback address that serves fixed replies by path, and remembers the paths asked.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& reply) {
+            std::lock_guard lock(mutex);
+            // As sent, before the server decodes it.
+            asked.push_back(request.target);
+            auto found = replies.find(request.path);
+            if (found == replies.end()) {
+                reply.status = 404;
+            } else {
+                reply.set_content(found->second, "application/octet-stream");
+            }
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        // One request a connection: the game's requests outlive the server, and a kept connection would
+        // hold up its stop.
+        server.set_keep_alive_max_count(1);
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer() {
+        server.stop();
+        thread.join();
+    }
+
+    void Serve(std::string path, std::string bytes) {
+        std::lock_guard lock(mutex);
+        replies[std::move(path)] = std::move(bytes);
+    }
+    std::vector<std::string> Asked() {
+        std::lock_guard lock(mutex);
+        return asked;
+    }
+    std::string Url(std::string_view path = {}) const {
+        return fmt::format("http://127.0.0.1:{}{}", port, path);
+    }
+
+private:
+    httplib::Server server;
+    std::mutex mutex;
+    std::map<std::string, std::string> replies;
+    std::vector<std::string> asked;
+    int port = 0;
+    std::thread thread;
+};
+
+}  // namespace Quenvar::Music
