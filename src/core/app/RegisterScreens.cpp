@@ -1,6 +1,7 @@
 #include "core/app/QGameCore.h"
 #include "core/app/ScreenCalls.h"
 #include "core/app/SubSysMgr.h"
+#include "gameplay/GamePlaySys.h"
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
 
@@ -17,6 +18,7 @@ void RegisterScreens(SubSysMgr& manager) {
             bars->HandleCommonSysChange(request ? request->lastSys : ESubSys::NONESYS, target);
     };
     manager.AddSubSys(std::make_unique<MainMenuSys>());
+    manager.AddSubSys(std::make_unique<GamePlaySys>());
 }
 
 void ScreenCalls::UpdateTimeValue(long long seconds, bool shown) {
