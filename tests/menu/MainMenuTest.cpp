@@ -8,6 +8,8 @@
 #include "core/widgets/LocalisedText.h"
 #include "dialogs/GameDialogMgr.h"
 #include "engine/ui/Graphic.h"
+#include "gameplay/GamePlaySys.h"
+#include "gameplay/GamePlaySysPara.h"
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
 #include "menu/MainMenuSysPara.h"
@@ -130,6 +132,42 @@ TEST_F(MainMenu, EveryEntryDrawsTwoDifferentHotSongsBesideTheMainOne) {
     Run("wait 0.1");
     EXPECT_EQ(Text("SongCard/SongTitle"), Menu().HotSong(0)->songName);
     EXPECT_EQ(Text("SongCard1/SongTitle1"), Menu().HotSong(1)->songName);
+}
+
+TEST_F(MainMenu, TheHomePlayButtonChargesALifeAndPlaysTheMainSong) {
+    BootToMenu();
+    Settle();
+    const Data::GameSongsConfigData song = *Menu().MainSong();
+    int lives = Player().life;
+    Run("tap PlaySongButton");
+    EXPECT_TRUE(MenuLinks::LoadingActive());
+    for (int frame = 0; frame < 120 && Screen() != ESubSys::GAMEPLAY_SYS; ++frame) Run("wait 0.016");
+    ASSERT_EQ(Screen(), ESubSys::GAMEPLAY_SYS);
+
+    const auto& request = QGameCore::GetInstance().GetSubSys<GamePlaySys>()->Para();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->songID, song.id);
+    EXPECT_EQ(request->difficultLevel, song.difficultLevel);
+    EXPECT_EQ(request->unlockLevel, song.unlockLevel);
+    EXPECT_EQ(request->albumId, 0);
+    EXPECT_EQ(request->gameMode, GameMode::Original);
+    EXPECT_EQ(request->gameType, GameType::Official);
+    EXPECT_TRUE(request->showLoading);
+    EXPECT_TRUE(request->clip);
+    ASSERT_TRUE(request->level);
+    EXPECT_FALSE(request->level->noteData.empty());
+    EXPECT_EQ(request->duration, 0);
+    EXPECT_EQ(request->vId, "");
+
+    Run("wait 0.5");
+    EXPECT_EQ(Player().life, lives - 1);
+    EXPECT_FALSE(MenuLinks::LoadingActive());
+    // The bars are gone with the menu; the back key before the start leads back to it.
+    EXPECT_FALSE(Shows("TopPanel/LifeValue"));
+    Run("back");
+    Run("wait 0.5");
+    EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS);
+    EXPECT_TRUE(Shows("PlaySongButton"));
 }
 
 TEST_F(MainMenu, WithNoLivesPlayOffersLivesInstead) {

@@ -4,6 +4,7 @@
 #include "gameplay/GamePlaySys.h"
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
+#include "menu/MenuLinks.h"
 
 namespace Quenvar::Music {
 
@@ -18,6 +19,7 @@ void RegisterScreens(SubSysMgr& manager) {
             bars->HandleCommonSysChange(request ? request->lastSys : ESubSys::NONESYS, target);
     };
     manager.AddSubSys(std::make_unique<MainMenuSys>());
+    MenuLinks::InstallPlayHooks();
     manager.AddSubSys(std::make_unique<GamePlaySys>());
 }
 
