@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/app/ScreenCalls.h"
 #include "core/services/GameAudioMgr.h"
 #include "core/services/ProjectSystem.h"
 #include "core/services/PubMethodFormat.h"
@@ -168,6 +169,19 @@ TEST_F(MainMenu, TheHomePlayButtonChargesALifeAndPlaysTheMainSong) {
     Run("wait 0.5");
     EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS);
     EXPECT_TRUE(Shows("PlaySongButton"));
+}
+
+TEST_F(MainMenu, TheLifeCountdownShowsUnderTheLivesWhileTheyRefill) {
+    BootToMenu();
+    Settle();
+    EXPECT_FALSE(Shows("TopPanel/TimeValue"));
+    Player().life = 3;
+    Player().changeLifeTime = Data::DataHooks::Current().Now() + 605'000;
+    Run("wait 1.1");
+    std::string shown = Text("TopPanel/TimeValue");
+    EXPECT_TRUE(shown == "10:04" || shown == "10:03") << shown;
+    ScreenCalls::RefreshCommonData();
+    EXPECT_EQ(Text("TopPanel/LifeValue"), "3");
 }
 
 TEST_F(MainMenu, WithNoLivesPlayOffersLivesInstead) {
