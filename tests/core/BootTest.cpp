@@ -4,11 +4,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
 #include "core/app/QGameInstance.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Scene.h"
 #include "support/FakeHost.h"
+#include "support/TempDir.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -20,14 +22,17 @@ TEST(MemoryClass, FollowsTheDevicesMegabytes) {
     for (auto [megabytes, type] : cases) EXPECT_EQ(MemoryTypeOf(megabytes), type) << megabytes;
 }
 
+/// The core booted as the game does, over a storage folder of the test's own.
 class Boot : public EngineFixture, public testing::Test {
 protected:
+    TempDir storage;
     Settings saved = Settings::Current();
+    Boot() { Settings::Current().Set("DATA_DIR", storage.Path().string()); }
     ~Boot() override { Settings::Current() = saved; }
 };
 
 TEST_F(Boot, MakesOneKeptCoreAndBuildsItAFrameLater) {
-    SceneObject::Create("Boot")->Add<QGameBoot>();
+    GameStart::Start();
     ASSERT_TRUE(SceneObject::FindAnywhere("QGameCore"));
     EXPECT_FALSE(SceneObject::FindAnywhere("Boot"));
     EXPECT_EQ(QGameCore::GetInstance().CurSubSys(), ESubSys::NONESYS);
@@ -54,7 +59,7 @@ TEST_F(Boot, TheNetworkProbeAnswersAfterHalfASecond) {
     ASSERT_EQ(listen(listener, 1), 0);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
 
-    SceneObject::Create("Boot")->Add<QGameBoot>();
+    GameStart::Start();
     RunFor(2.0 / 60);
     std::vector<bool> answers;
     Settings::Current().Set("PROBE", fmt::format("127.0.0.1:{}", ntohs(address.sin_port)));

@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
 #include "core/app/QGameInstance.h"
 #include "core/services/ProjectSystem.h"
@@ -21,8 +22,13 @@ protected:
 
     CoreDialogs() {
         Data::DataHooks::Current().storageDir = storage.Path();
-        SceneObject::Create("Boot")->Add<QGameBoot>();
-        RunFor(2.0 / 60);
+        GameStart::Start();
+        // The boot screen's own check ends first, on the way to the menu.
+        for (int frame = 0; frame < 300 && QGameCore::GetInstance().CurSubSys() != ESubSys::MAINMENU_SYS;
+             ++frame)
+            RunFor(1.0 / 60);
+        // And the loading overlay that the menu's first entry shows is gone.
+        RunFor(1);
     }
     Ref<AssetsUpdater> Updater() { return QGameCore::GetInstance().GetUpdater(); }
 

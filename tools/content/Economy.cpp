@@ -1,12 +1,27 @@
 #include "Economy.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
+#include "data/tables/AdsRewardConfigDataMap.h"
+#include "data/tables/DailyRewardConfigDataMap.h"
+#include "data/tables/GameAlbumsConfigDataMap.h"
+#include "data/tables/GameSongsConfigDataMap.h"
+#include "data/tables/LevelConfigDataMap.h"
+#include "data/tables/LocalisitionConfigDataMap.h"
+#include "data/tables/PlayGiftConfigDataMap.h"
+#include "data/tables/PlayRewardConfigDataMap.h"
+#include "data/tables/PurchaseLevelConfigDataMap.h"
+#include "data/tables/ShopConfigDataMap.h"
+#include "data/tables/SpinBonusConfigDataMap.h"
+
 namespace Quenvar::Content::Economy {
 namespace {
+
+namespace Data = Music::Data;
+using Data::CostType;
+using Data::RewardType;
 
 constexpr int kTopLevel = 58;       // the player level never passes it
 constexpr int kWheelTotal = 10000;  // the wheel draws from 1 to 9999
@@ -37,205 +52,203 @@ public:
 private:
     const Content& content;
     std::vector<Problem> problems;
+    std::string_view table;  // the table being checked
+    std::size_t row = 0;     // and its row
 
-    const Tables::Table& T(const char* name) { return content.tables.at(name); }
-    void Fail(const Tables::Table& table, int line, std::string message) {
-        problems.push_back({table.name, line, std::move(message)});
+    /// Starts on `name`, whose rows the loop that follows walks through `row`.
+    template <class Map>
+    const Map& Open(std::string_view name) {
+        table = name;
+        return content.tables.Get<Map>();
     }
-    bool HasText(const std::string& key) {
-        const auto& texts = T("localisitionconfig");
-        return std::any_of(texts.rows.begin(), texts.rows.end(),
-                           [&](const Tables::Row& row) { return texts.Text(row, "key") == key; });
+    /// A fault in the current row.
+    void Fail(std::string message) {
+        problems.push_back({std::string(table), content.tables.Line(table, row), std::move(message)});
     }
-    void GoldOrDiamonds(const Tables::Table& table, const Tables::Row& row, const char* column) {
-        auto kind = table.Enum(row, column);
-        if (kind != "RewardType_Gold" && kind != "RewardType_Diamon")
-            Fail(table, row.line, fmt::format("{} {} is not gold or diamonds", column, kind));
+    /// A fault in the current table as a whole.
+    void FailTable(std::string message) { problems.push_back({std::string(table), 0, std::move(message)}); }
+
+    bool HasText(const std::string& key) const {
+        return content.tables.Get<Data::LocalisitionConfigDataMap>().datas.contains(key);
     }
-    void Positive(const Tables::Table& table, const Tables::Row& row, const char* column) {
-        if (table.Float(row, column) <= 0) Fail(table, row.line, fmt::format("{} should be above 0", column));
+    void GoldOrDiamonds(RewardType kind, const char* column) {
+        if (kind != RewardType::RewardType_Gold && kind != RewardType::RewardType_Diamon)
+            Fail(fmt::format("{} {} is not gold or diamonds", column,
+                             Tables::Spelled(kind, Data::RewardTypeNames)));
     }
-    void Price(const Tables::Table& table, const Tables::Row& row, const char* type, const char* value) {
-        auto cost = table.Enum(row, type);
-        if (cost != "CostType_Gold" && cost != "CostType_Diamon")
-            Fail(table, row.line, fmt::format("{} {} is not paid in gold or diamonds", type, cost));
+    void Positive(double value, const char* column) {
+        if (value <= 0) Fail(fmt::format("{} should be above 0", column));
+    }
+    void Price(CostType cost, float value, const char* type, const char* column) {
+        if (cost != CostType::CostType_Gold && cost != CostType::CostType_Diamon)
+            Fail(fmt::format("{} {} is not paid in gold or diamonds", type,
+                             Tables::Spelled(cost, Data::CostTypeNames)));
         else
-            Positive(table, row, value);
+            Positive(value, column);
     }
 
     void Levels() {
-        const auto& table = T("levelconfig");
-        long expected = 0, lastExp = 0;
-        for (const auto& row : table.rows) {
-            if (table.Int(row, "level") != expected)
-                Fail(table, row.line,
-                     fmt::format("level {} should be {}", table.Int(row, "level"), expected));
-            if (table.Int(row, "exp") <= lastExp)
-                Fail(table, row.line, "exp should grow from level to level");
-            lastExp = table.Int(row, "exp");
-            ++expected;
+        const auto& levels = Open<Data::LevelConfigDataMap>("levelconfig").datas;
+        int lastExp = 0;
+        for (row = 0; row < levels.size(); ++row) {
+            const auto& level = levels[row];
+            if (level.level != static_cast<int>(row))
+                Fail(fmt::format("level {} should be {}", level.level, row));
+            if (level.exp <= lastExp) Fail("exp should grow from level to level");
+            lastExp = level.exp;
         }
-        if (expected != kTopLevel + 1)
-            Fail(table, 0, fmt::format("the levels should run from 0 to {}", kTopLevel));
+        if (levels.size() != kTopLevel + 1)
+            FailTable(fmt::format("the levels should run from 0 to {}", kTopLevel));
     }
 
     void Rewards() {
-        const auto& table = T("playrewardconfig");
-        long star = 1;
-        for (const auto& row : table.rows) {
-            if (table.Int(row, "star") != star)
-                Fail(table, row.line, fmt::format("this row should be for star {}", star));
-            Positive(table, row, "gold");
-            Positive(table, row, "exp");
-            ++star;
+        const auto& rewards = Open<Data::PlayRewardConfigDataMap>("playrewardconfig").datas;
+        for (row = 0; row < rewards.size(); ++row) {
+            const auto& reward = rewards[row];
+            if (reward.star != static_cast<int>(row + 1))
+                Fail(fmt::format("this row should be for star {}", row + 1));
+            Positive(reward.gold, "gold");
+            Positive(reward.exp, "exp");
         }
-        if (star != kStars + 1) Fail(table, 0, fmt::format("stars 1 to {} each need a row", kStars));
+        if (rewards.size() != kStars) FailTable(fmt::format("stars 1 to {} each need a row", kStars));
     }
 
     void Gifts() {
-        const auto& table = T("playgiftconfig");
-        long last = -1;
-        for (const auto& row : table.rows) {
-            long rate = table.Int(row, "rate");
-            if (rate <= last)
-                Fail(table, row.line, "rates are running thresholds and should grow row by row");
-            last = rate;
-            auto kind = table.Enum(row, "rewardType");
-            if (kind != "RewardType_Gold" && kind != "RewardType_Diamon" && kind != "RewardType_Life")
-                Fail(table, row.line, fmt::format("a gift of {} is not granted by the game", kind));
-            Positive(table, row, "rewardCount");
+        const auto& gifts = Open<Data::PlayGiftConfigDataMap>("playgiftconfig").datas;
+        int last = -1;
+        for (row = 0; row < gifts.size(); ++row) {
+            const auto& gift = gifts[row];
+            if (gift.rate <= last) Fail("rates are running thresholds and should grow row by row");
+            last = gift.rate;
+            auto kind = gift.reward.rewardType;
+            if (kind != RewardType::RewardType_Gold && kind != RewardType::RewardType_Diamon &&
+                kind != RewardType::RewardType_Life)
+                Fail(fmt::format("a gift of {} is not granted by the game",
+                                 Tables::Spelled(kind, Data::RewardTypeNames)));
+            Positive(gift.reward.rewardCount, "rewardCount");
         }
-        if (last != kLastGiftRate) Fail(table, 0, fmt::format("the last rate should be {}", kLastGiftRate));
+        if (last != kLastGiftRate) FailTable(fmt::format("the last rate should be {}", kLastGiftRate));
     }
 
     void Shop() {
-        const auto& table = T("shopconfig");
-        for (const auto& row : table.rows) {
-            auto cost = table.Enum(row, "costType");
-            if (cost == "CostType_Ads")
-                Fail(table, row.line, "advertisements are not shown, so this row leads nowhere");
-            else if (cost != "CostType_Free")
-                Price(table, row, "costType", "costValue");
-            if (table.Enum(row, "shopType") == "ShopType_Energy") Fail(table, row.line, "energy is not sold");
-            Positive(table, row, "value");
-            for (const char* key : {"name", "pack_string"})
-                if (!HasText(table.Text(row, key)))
-                    Fail(table, row.line, fmt::format("{} \"{}\" has no text", key, table.Text(row, key)));
+        const auto& items = Open<Data::ShopConfigDataMap>("shopconfig").datas;
+        for (row = 0; row < items.size(); ++row) {
+            const auto& item = items[row];
+            if (item.costType == CostType::CostType_Ads)
+                Fail("advertisements are not shown, so this row leads nowhere");
+            else if (item.costType != CostType::CostType_Free)
+                Price(item.costType, item.costValue, "costType", "costValue");
+            if (item.shopType == Data::ShopType::ShopType_Energy) Fail("energy is not sold");
+            Positive(item.value, "value");
+            if (!HasText(item.name)) Fail(fmt::format("name \"{}\" has no text", item.name));
+            if (!HasText(item.pack_string))
+                Fail(fmt::format("pack_string \"{}\" has no text", item.pack_string));
         }
     }
 
     void Advertised() {
-        const auto& table = T("adsrewardconfig");
-        for (const auto& row : table.rows)
-            Fail(table, row.line, "advertisements are not shown, so this reward leads nowhere");
+        const auto& rewards = Open<Data::AdsRewardConfigDataMap>("adsrewardconfig").datas;
+        for (row = 0; row < rewards.size(); ++row)
+            Fail("advertisements are not shown, so this reward leads nowhere");
     }
 
     void Daily() {
-        const auto& table = T("dailyrewardconfig");
-        long day = 1;
-        for (const auto& row : table.rows) {
-            if (table.Int(row, "id") != day)
-                Fail(table, row.line, fmt::format("this row should be for day {}", day));
-            GoldOrDiamonds(table, row, "rewardType");
-            Positive(table, row, "rewardValue");
-            ++day;
+        const auto& days = Open<Data::DailyRewardConfigDataMap>("dailyrewardconfig").datas;
+        for (row = 0; row < days.size(); ++row) {
+            if (days[row].id != static_cast<int>(row + 1))
+                Fail(fmt::format("this row should be for day {}", row + 1));
+            GoldOrDiamonds(days[row].rewardType, "rewardType");
+            Positive(days[row].rewardValue, "rewardValue");
         }
-        if (day != kDays + 1) Fail(table, 0, fmt::format("days 1 to {} each need a row", kDays));
+        if (days.size() != kDays) FailTable(fmt::format("days 1 to {} each need a row", kDays));
     }
 
     void Wheel() {
-        const auto& table = T("spinbonusconfig");
-        long slot = 1, total = 0;
-        for (const auto& row : table.rows) {
-            if (table.Int(row, "id") != slot)
-                Fail(table, row.line, fmt::format("this row should be slot {}", slot));
-            GoldOrDiamonds(table, row, "rewardType");
-            Positive(table, row, "rewardValue");
-            Positive(table, row, "rewardRate");
-            total += table.Int(row, "rewardRate");
-            ++slot;
+        const auto& slots = Open<Data::SpinBonusConfigDataMap>("spinbonusconfig").datas;
+        long total = 0;
+        for (row = 0; row < slots.size(); ++row) {
+            const auto& slot = slots[row];
+            if (slot.id != static_cast<int>(row + 1))
+                Fail(fmt::format("this row should be slot {}", row + 1));
+            GoldOrDiamonds(slot.rewardType, "rewardType");
+            Positive(slot.rewardValue, "rewardValue");
+            Positive(slot.rewardRate, "rewardRate");
+            total += slot.rewardRate;
         }
-        if (slot != kWheelSlots + 1) Fail(table, 0, fmt::format("the wheel has {} slots", kWheelSlots));
+        if (slots.size() != kWheelSlots) FailTable(fmt::format("the wheel has {} slots", kWheelSlots));
         if (total != kWheelTotal)
-            Fail(table, 0, fmt::format("the weights add up to {}, not {}", total, kWheelTotal));
+            FailTable(fmt::format("the weights add up to {}, not {}", total, kWheelTotal));
     }
 
     void Songs() {
-        const auto& table = T("gamesongconfig");
-        const auto& albums = T("gamealbumconfig");
-        for (const auto& row : table.rows) {
-            int id = static_cast<int>(table.Int(row, "id"));
-            if (!content.songs.contains(id)) Fail(table, row.line, fmt::format("song {} has no score", id));
-            if (!content.songCovers.contains(table.Text(row, "songImage")))
-                Fail(table, row.line, fmt::format("there is no cover {}", table.Text(row, "songImage")));
-            long album = table.Int(row, "albumID");
-            bool known = std::any_of(albums.rows.begin(), albums.rows.end(),
-                                     [&](const Tables::Row& a) { return albums.Int(a, "id") == album; });
-            if (album != 0 && !known) Fail(table, row.line, fmt::format("there is no album {}", album));
-            long level = table.Int(row, "unlockLevel");
-            if (level < 0 || level > kTopLevel)
-                Fail(table, row.line, fmt::format("level {} is never reached", level));
-            long difficulty = table.Int(row, "difficultLevel");
-            if (difficulty < 1 || difficulty > 4) Fail(table, row.line, "difficultLevel should be 1 to 4");
-            auto unlock = table.Enum(row, "unlockType");
-            if (unlock == "SongUnlockType_WatchAds")
-                Fail(table, row.line, "advertisements are not shown, so this song could never be unlocked");
-            else if (unlock == "SongUnlockType_Purchase")
-                Price(table, row, "unlockCost", "unlockValue");
-            else if (!table.Enum(row, "unlockCost").empty() || table.Float(row, "unlockValue") != 0)
-                Fail(table, row.line, "a song unlocked by level has no price");
+        const auto& albums = content.tables.Get<Data::GameAlbumsConfigDataMap>();
+        const auto& songs = Open<Data::GameSongsConfigDataMap>("gamesongconfig");
+        // An empty unlock-cost cell reads as the row's default.
+        const auto noCost = Data::GameSongsConfigData().unlockCost;
+        for (row = 0; row < songs.datas.size(); ++row) {
+            const auto& song = songs.datas[row];
+            if (!content.songs.contains(song.id)) Fail(fmt::format("song {} has no score", song.id));
+            if (!content.songCovers.contains(song.songImage))
+                Fail(fmt::format("there is no cover {}", song.songImage));
+            if (song.albumID != 0 && !albums.GetAlbumByID(song.albumID))
+                Fail(fmt::format("there is no album {}", song.albumID));
+            if (song.unlockLevel < 0 || song.unlockLevel > kTopLevel)
+                Fail(fmt::format("level {} is never reached", song.unlockLevel));
+            if (song.difficultLevel < 1 || song.difficultLevel > 4) Fail("difficultLevel should be 1 to 4");
+            if (song.unlockType == Data::SongUnlockType::SongUnlockType_WatchAds)
+                Fail("advertisements are not shown, so this song could never be unlocked");
+            else if (song.unlockType == Data::SongUnlockType::SongUnlockType_Purchase)
+                Price(song.unlockCost, song.unlockValue, "unlockCost", "unlockValue");
+            else if (song.unlockCost != noCost || song.unlockValue != 0)
+                Fail("a song unlocked by level has no price");
         }
-        for (int id : content.songs) {
-            bool listed = std::any_of(table.rows.begin(), table.rows.end(),
-                                      [&](const Tables::Row& row) { return table.Int(row, "id") == id; });
-            if (!listed)
+        for (int id : content.songs)
+            if (!songs.GetDataByID(id))
                 problems.push_back({"", 0, fmt::format("the score of song {} is not in the song table", id)});
-        }
     }
 
     void Albums() {
-        const auto& table = T("gamealbumconfig");
-        const auto& songs = T("gamesongconfig");
-        for (const auto& row : table.rows) {
-            Price(table, row, "costType", "costValue");
-            long id = table.Int(row, "id");
-            bool filled = std::any_of(songs.rows.begin(), songs.rows.end(), [&](const Tables::Row& song) {
-                return songs.Int(song, "albumID") == id;
-            });
-            if (!filled) Fail(table, row.line, fmt::format("album {} has no songs", id));
-            auto image = table.Text(row, "albumImage");
-            auto banner = table.Text(row, "albumBanner");
+        const auto& songs = content.tables.Get<Data::GameSongsConfigDataMap>();
+        const auto& albums = Open<Data::GameAlbumsConfigDataMap>("gamealbumconfig").datas;
+        for (row = 0; row < albums.size(); ++row) {
+            const auto& album = albums[row];
+            Price(album.costType, album.costValue, "costType", "costValue");
+            if (songs.GetSongsOnAlbum(album.id).empty()) Fail(fmt::format("album {} has no songs", album.id));
+            const auto& banner = album.albumBanner;
             // The game finds the banner by putting "_banner" before the extension, in the album's package.
             auto bannerPicture =
                 banner.ends_with(".png") ? banner.substr(0, banner.size() - 4) + "_banner.png" : "";
-            if (!content.albumCovers.contains(image))
-                Fail(table, row.line, fmt::format("there is no cover {}", image));
+            if (!content.albumCovers.contains(album.albumImage))
+                Fail(fmt::format("there is no cover {}", album.albumImage));
             if (!content.albumCovers.contains(bannerPicture))
-                Fail(table, row.line, fmt::format("there is no banner {} for {}", bannerPicture, banner));
+                Fail(fmt::format("there is no banner {} for {}", bannerPicture, banner));
         }
     }
 
     void LevelPrices() {
-        const auto& table = T("purchaselevelconfig");
-        const auto& songs = T("gamesongconfig");
-        if (table.rows.empty())
-            Fail(table, 0, "the music tab shows the level of the first row, so one is needed");
-        for (const auto& row : table.rows) {
-            long level = table.Int(row, "level");
-            bool used = std::any_of(songs.rows.begin(), songs.rows.end(), [&](const Tables::Row& song) {
-                return songs.Int(song, "unlockLevel") == level;
-            });
-            if (!used) Fail(table, row.line, fmt::format("no song belongs to level {}", level));
-            if (table.Has(row, "costValue")) Price(table, row, "costType", "costValue");
+        const auto& songs = content.tables.Get<Data::GameSongsConfigDataMap>();
+        const auto& prices = Open<Data::PurchaseLevelConfigDataMap>("purchaselevelconfig").datas;
+        if (prices.empty()) FailTable("the music tab shows the level of the first row, so one is needed");
+        // A level given no cost type is free: the game leaves the row's price as it was made.
+        const Data::PurchaseLevelConfigData free;
+        for (row = 0; row < prices.size(); ++row) {
+            const auto& price = prices[row];
+            bool used = std::any_of(songs.datas.begin(), songs.datas.end(),
+                                    [&](const auto& song) { return song.unlockLevel == price.level; });
+            if (!used) Fail(fmt::format("no song belongs to level {}", price.level));
+            if (price.costType != free.costType || price.costValue != free.costValue)
+                Price(price.costType, price.costValue, "costType", "costValue");
         }
     }
 
     void Texts() {
-        const auto& table = T("localisitionconfig");
-        for (const auto& row : table.rows)
-            for (const char* column : {"en_value", "vi_value"})
-                if (table.Text(row, column).empty())
-                    Fail(table, row.line, fmt::format("{} is empty", column));
+        const auto& texts = Open<Data::LocalisitionConfigDataMap>("localisitionconfig").datas;
+        const auto& keys = content.tables.TextKeys();
+        for (row = 0; row < keys.size(); ++row) {
+            const auto& text = texts.at(keys[row]);
+            if (text.en_value.empty()) Fail("en_value is empty");
+            if (text.vi_value.empty()) Fail("vi_value is empty");
+        }
     }
 };
 

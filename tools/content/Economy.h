@@ -1,22 +1,20 @@
 #pragma once
 
-#include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "Tables.h"
+#include "GameTables.h"
 
 /// Checks that go across the tables and the rest of the content: an economy that adds up and rows that
 /// all lead somewhere.
 namespace Quenvar::Content::Economy {
 
 struct Content {
-    std::map<std::string, Tables::Table> tables;  ///< by table name, all eleven
-    std::set<int> songs;                          ///< ids that have a score
-    std::set<std::string> songCovers;             ///< picture names under images/songs/, such as "swan.png"
-    std::set<std::string> albumCovers;            ///< the same under images/albums/, banners included
+    GameTables tables;                  ///< all eleven, read by the game without a problem
+    std::set<int> songs;                ///< ids that have a score
+    std::set<std::string> songCovers;   ///< picture names under images/songs/, such as "swan.png"
+    std::set<std::string> albumCovers;  ///< the same under images/albums/, banners included
 };
 
 struct Problem {

@@ -1,7 +1,8 @@
 // quenvar-content: builds the game's built-in content from its text sources.
 //
 //   quenvar-content table SOURCE.txt PACKAGE
-//       checks one design table against its columns and packs it as PACKAGE holding "<name>.txt"
+//       reads one design table with the game's reader, checks its columns, and packs it as PACKAGE
+//       holding "<name>.txt"
 //   quenvar-content check --configs DIR --songs DIR --covers DIR --stamp FILE
 //       checks the tables against each other and against the scores and covers, then touches FILE
 //   quenvar-content level --score ABC --midi MID --audio OGG --songs-table TXT --lead-in S --out PACKAGE
@@ -24,10 +25,12 @@
 #include <vorbis/vorbisfile.h>
 
 #include "Economy.h"
+#include "GameTables.h"
 #include "Levels.h"
 #include "Midi.h"
 #include "Package.h"
 #include "Tables.h"
+#include "data/tables/GameSongsConfigDataMap.h"
 #include "engine/io/Files.h"
 
 namespace fs = std::filesystem;
@@ -51,20 +54,20 @@ std::string Option(const std::vector<std::string>& args, const std::string& name
     throw std::runtime_error(fmt::format("--{} is missing", name));
 }
 
-Tables::Table LoadTable(const fs::path& source, bool& failed) {
-    std::vector<Tables::Problem> problems;
-    auto table = Tables::Parse(source.stem().string(), ReadOrFail(source), problems);
+/// Reads a table into `tables` as the game would, printing every problem with its file and line.
+void ReadTable(GameTables& tables, const fs::path& source, bool& failed) {
+    auto problems = tables.Read(source.stem().string(), ReadOrFail(source));
     for (const auto& problem : problems)
         fmt::print(stderr, "{}:{}: {}\n", source.string(), problem.line, problem.message);
     failed = failed || !problems.empty();
-    return table;
 }
 
 int Table(const std::vector<std::string>& args) {
     if (args.size() != 2) throw std::runtime_error("table takes a source and a package");
     fs::path source = args[0];
+    GameTables tables;
     bool failed = false;
-    LoadTable(source, failed);
+    ReadTable(tables, source, failed);
     if (failed) throw Reported{};
     Package::Write(args[1], {{source.stem().string() + ".txt", ReadOrFail(source)}});
     return 0;
@@ -92,14 +95,14 @@ int Check(const std::vector<std::string>& args) {
              covers = Option(args, "covers");
     Economy::Content content;
     bool failed = false;
-    for (const auto& name : Tables::Names()) {
-        fs::path source = configs / (name + ".txt");
+    for (std::string_view name : Tables::Names()) {
+        fs::path source = configs / fmt::format("{}.txt", name);
         if (!fs::exists(source)) {
             fmt::print(stderr, "{}: the table is missing\n", source.string());
             failed = true;
             continue;
         }
-        content.tables.emplace(name, LoadTable(source, failed));
+        ReadTable(content.tables, source, failed);
     }
     if (failed) throw Reported{};
     for (const auto& entry : fs::directory_iterator(songs)) {
@@ -143,36 +146,36 @@ int Level(const std::vector<std::string>& args) {
     if (!id)
         throw std::runtime_error(fmt::format("{}: a score's name starts with its song id", score.string()));
 
+    GameTables tables;
     bool failed = false;
-    auto songs = LoadTable(table, failed);
+    ReadTable(tables, table, failed);
     if (failed) throw Reported{};
-    std::optional<int> difficulty;
-    for (const auto& row : songs.rows)
-        if (songs.Int(row, "id") == *id) difficulty = static_cast<int>(songs.Int(row, "difficultLevel"));
-    if (!difficulty)
+    const auto* song = tables.Get<Quenvar::Music::Data::GameSongsConfigDataMap>().GetDataByID(*id);
+    if (!song)
         throw std::runtime_error(
             fmt::format("{}: song {} is not in {}", score.string(), *id, table.string()));
+    int difficulty = song->difficultLevel;
 
     Levels::Options options;
     options.id = *id;
-    options.difficulty = *difficulty;
+    options.difficulty = difficulty;
     options.leadIn = std::stod(Option(args, "lead-in"));
     auto level = Levels::Make(Midi::Parse(ReadOrFail(Option(args, "midi"))), options);
 
     double length = AudioLength(audio);
     auto problems = Levels::Problems(level, length);
     double rate = Levels::TapsPerSecond(level);
-    auto [low, high] = Levels::TapRate(*difficulty);
+    auto [low, high] = Levels::TapRate(difficulty);
     if (rate < low || rate > high)
         problems.push_back(fmt::format("{:.2f} taps a second does not suit difficulty {} ({} to {})", rate,
-                                       *difficulty, low, high));
+                                       difficulty, low, high));
     if (length < 60 || length > 100)
         problems.push_back(fmt::format("the song lasts {:.1f} s, not 60 to 100", length));
     for (const auto& problem : problems) fmt::print(stderr, "{}:1: {}\n", score.string(), problem);
     if (!problems.empty()) throw Reported{};
 
     fmt::print("song {}: {} notes, {:.2f} taps/s, {:.1f} s, difficulty {}\n", *id, level.tiles.size(), rate,
-               length, *difficulty);
+               length, difficulty);
     Package::Write(Option(args, "out"), {{fmt::format("{}.ogg", *id), ReadOrFail(audio)},
                                          {fmt::format("{}.json", *id), Levels::ToJson(level)}});
     return 0;

@@ -14,9 +14,9 @@
 #include "engine/Background.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/Settings.h"
 #include "engine/net/Http.h"
 #include "engine/scene/OnScreen.h"
@@ -281,6 +281,9 @@ json Driver::State() {
     json state = {{"time", Time::Now()}};
     if (Music::QGameCore::Exists())
         state["screen"] = Music::ToString(Music::QGameCore::GetInstance().CurSubSys());
+    auto& data = Music::Data::StaticData::Current();
+    if (data.userData) state["player"] = Music::Data::RecordJson::ToJson(*data.userData);
+    if (data.userLibraryData) state["library"] = Music::Data::RecordJson::ToJson(*data.userLibraryData);
     return state;
 }
 

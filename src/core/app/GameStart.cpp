@@ -16,6 +16,8 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/list/ListComponents.h"
+#include "engine/video/VideoComponents.h"
 
 namespace Quenvar::Music::GameStart {
 namespace {
@@ -33,8 +35,10 @@ void RegisterGameComponents() {
 void Start() {
     RegisterRenderComponents();
     RegisterUiComponents();
+    RegisterListComponents();
     RegisterAnimComponents();
     RegisterPhysicsComponents();
+    RegisterVideoComponents();
     RegisterCoreComponents();
     RegisterWidgetComponents();
     RegisterGameComponents();

@@ -13,8 +13,10 @@
 #include "core/services/NativePluginMgr.h"
 #include "core/services/ObjectPools.h"
 #include "core/services/ProjectSystem.h"
+#include "core/services/QGCommonFunc.h"
 #include "core/services/TimerHelper.h"
 #include "core/widgets/LoadingUIMgr.h"
+#include "data/DataHooks.h"
 #include "data/StaticData.h"
 #include "data/records/UserData.h"
 #include "data/records/UserLibraryData.h"
@@ -25,10 +27,9 @@
 #include "engine/Engine.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
-#include "engine/audio/GameMixer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/Settings.h"
 #include "engine/input/Input.h"
-#include "engine/io/Package.h"
 #include "engine/net/TcpProbe.h"
 #include "engine/ui/EventSystem.h"
 
@@ -124,8 +125,20 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     updater->OnStateChange.push_back(
         Guard(updater, [this](UpdateState oldState) { AssetsUpdaterStateChange(oldState); }));
     resMgr = std::make_unique<GameResourceMgr>();
-    audioMgr = std::make_unique<GameAudioMgr>(*resMgr, GameMixer::Current());
+    audioMgr = std::make_unique<GameAudioMgr>(*resMgr, AudioSystem::Current().GetMixer());
     effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
+    // Buttons click through the audio manager, which follows the player's sound setting.
+    QGCommonFunc::SetButtonSound([this](std::string_view path) { audioMgr->PlaySound(path); });
+    // A save that fails keeps the old file; the player hears of it once a run, not at every save.
+    Data::DataHooks::Current().saveFailed = [](const std::filesystem::path&) {
+        static bool told = false;
+        if (std::exchange(told, true)) return;
+        GameDialogMgr::GetInstance().OpenCongratulationDialog("error", "save_failed", {}, {});
+    };
+    // Every song of the song table is also the menu's background music.
+    Data::DataHooks::Current().addBackgroundMusic = [this](const std::string& path) {
+        audioMgr->AddBackgoundMusic(path);
+    };
     timerMgr = std::make_unique<GameTimeMgr>();
     objectPools = std::make_unique<ObjectPools>();
     nativePlugin = go->Add<NativePluginMgr>();
@@ -197,14 +210,7 @@ LoadingUIMgr& QGameCore::GetLoadingUIMgr() {
 void QGameCore::StartLoadConfig() {
     auto& tables = Data::LocalDataManager::GetInstance();
     // Each table is a package of its own, the downloaded copy first.
-    tables.SetTextSource([](std::string_view tableName) -> std::optional<std::string> {
-        std::string path = fmt::format("{}/{}", ProjectSystem::configsPrefix, tableName);
-        auto file = ProjectSystem::FindAssetBundlePath(path);
-        if (!file) return std::nullopt;
-        auto package = Package::Open(*file);
-        if (!package) return std::nullopt;
-        return package->Load(tableName, AssetKind::Text);
-    });
+    tables.SetTextSource([this](std::string_view tableName) { return resMgr->LoadConfigText(tableName); });
     tables.StartLoadConfig();
 }
 

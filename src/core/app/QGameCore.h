@@ -128,9 +128,9 @@ private:
     std::unique_ptr<GameResourceMgr> resMgr;
     Ref<LevelMgr> levelMgr;
     Ref<AssetsUpdater> updater;
+    Ref<NativePluginMgr> nativePlugin;
     std::unique_ptr<GameAudioMgr> audioMgr;
     std::unique_ptr<GameEffectMgr> effectMgr;
-    Ref<NativePluginMgr> nativePlugin;
     Ref<SceneObject> uiParent;
     std::unique_ptr<GameTimeMgr> timerMgr;
     std::unique_ptr<ObjectPools> objectPools;

@@ -1,3 +1,4 @@
+#include "core/app/PrepareSys.h"
 #include "core/app/QGameCore.h"
 #include "core/app/ScreenCalls.h"
 #include "core/app/SubSysMgr.h"
@@ -18,6 +19,7 @@ void RegisterScreens(SubSysMgr& manager) {
         if (CommonSys* bars = CommonSys::Instance())
             bars->HandleCommonSysChange(request ? request->lastSys : ESubSys::NONESYS, target);
     };
+    manager.AddSubSys(std::make_unique<PrepareSys>());
     manager.AddSubSys(std::make_unique<MainMenuSys>());
     MenuLinks::InstallPlayHooks();
     manager.AddSubSys(std::make_unique<GamePlaySys>());

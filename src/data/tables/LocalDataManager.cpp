@@ -14,6 +14,7 @@
 #include "data/tables/ShopConfigDataMap.h"
 #include "data/tables/SpinBonusConfigDataMap.h"
 #include "data/tables/TableError.h"
+#include "data/tables/TableText.h"
 #include "engine/Log.h"
 #include "engine/Shared.h"
 
@@ -46,19 +47,6 @@ const std::array<TableKind, 11>& Kinds() {
         Kind<SpinBonusConfigDataMap>("spinbonusconfig"),
     };
     return kinds;
-}
-
-/// The lines of a table's text: one line end at the very end is dropped, every other line feed
-/// separates two lines, so a second line end at the end makes an empty row.
-std::vector<std::string_view> Lines(std::string_view text) {
-    if (text.ends_with('\n')) text.remove_suffix(1);
-    std::vector<std::string_view> lines;
-    while (true) {
-        std::size_t at = text.find('\n');
-        lines.push_back(text.substr(0, at));
-        if (at == text.npos) return lines;
-        text.remove_prefix(at + 1);
-    }
 }
 
 }  // namespace
@@ -127,7 +115,7 @@ void LocalDataManager::OnTextFileLoaded(std::string_view fileName, std::optional
     if (!kind) return;
 
     std::unique_ptr<LocalDataMapBase> table = kind->make();
-    std::vector<std::string_view> lines = Lines(*text);
+    std::vector<std::string_view> lines = TableText::Lines(*text);
     try {
         table->SetMap(lines);
     } catch (const TableError& error) {

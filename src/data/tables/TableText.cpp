@@ -27,6 +27,11 @@ Integer ParseInteger(std::string_view cell) {
 
 }  // namespace
 
+std::vector<std::string_view> Lines(std::string_view text) {
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    return SplitCells(text, '\n');
+}
+
 std::vector<std::string_view> SplitCells(std::string_view line, char separator) {
     std::vector<std::string_view> cells;
     while (true) {

@@ -13,6 +13,10 @@
 /// device's language, enumerations by member name. Every reader throws `TableError` on a bad cell.
 namespace Quenvar::Music::Data::TableText {
 
+/// The lines of a table's text: one line end at the very end is dropped, every other line feed
+/// separates two lines, so a second line end at the end makes an empty row.
+std::vector<std::string_view> Lines(std::string_view text);
+
 /// The cells of one line; empty cells count, so n separators give n + 1 cells.
 std::vector<std::string_view> SplitCells(std::string_view line, char separator);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <zip.h>
 
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Template.h"
 #include "support/FakeHost.h"
+#include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 
 namespace Quenvar::Music {
@@ -87,55 +87,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-};
-
-/// A web server on the loopback address that serves fixed replies by path, and remembers the paths asked.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& reply) {
-            std::lock_guard lock(mutex);
-            // As sent, before the server decodes it.
-            asked.push_back(request.target);
-            auto found = replies.find(request.path);
-            if (found == replies.end()) {
-                reply.status = 404;
-            } else {
-                reply.set_content(found->second, "application/octet-stream");
-            }
-            return httplib::Server::HandlerResponse::Handled;
-        });
-        // One request a connection: the game's requests outlive the server, and a kept connection would
-        // hold up its stop.
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackServer() {
-        server.stop();
-        thread.join();
-    }
-
-    void Serve(std::string path, std::string bytes) {
-        std::lock_guard lock(mutex);
-        replies[std::move(path)] = std::move(bytes);
-    }
-    std::vector<std::string> Asked() {
-        std::lock_guard lock(mutex);
-        return asked;
-    }
-    std::string Url(std::string_view path = {}) const {
-        return fmt::format("http://127.0.0.1:{}{}", port, path);
-    }
-
-private:
-    httplib::Server server;
-    std::mutex mutex;
-    std::map<std::string, std::string> replies;
-    std::vector<std::string> asked;
-    int port = 0;
-    std::thread thread;
 };
 
 }  // namespace Quenvar::Music

@@ -159,7 +159,7 @@ TEST_F(AssetsUpdating, AMandatoryFileThatTheBuiltInContentLacksMustBeDownloaded)
 
 TEST_F(AssetsUpdating, AnUpdateFetchesItsFilesInTurnAndRecordsThem) {
     const std::string first(30'000, 'a'), second = "second";
-    server.Set("/first", {.body = first, .pieces = 6, .pause = 5ms});
+    server.Set("/first", {.body = first, .pieces = 6, .pause = 30ms});
     server.Set("/second", {.body = second});
     updater->Init("", Root());
     updater->downloadFileDic.emplace();

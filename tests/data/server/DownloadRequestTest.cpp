@@ -21,7 +21,7 @@ class Downloading : public ServerTest {
 protected:
     const std::string song = std::string(40'000, 's') + "end";
 
-    Downloading() { server.Set("/song", {.body = song, .pieces = 8, .pause = 5ms}); }
+    Downloading() { server.Set("/song", {.body = song, .pieces = 8, .pause = 25ms}); }
 
     fs::path Dest() const { return StorageDir() / "HttpAssets" / "levels" / "7"; }
     /// Every file in the download cache, hidden ones too.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Economy.h"
+#include "GameTables.h"
 #include "Tables.h"
 
 using namespace Quenvar::Content;
@@ -10,9 +11,7 @@ using ::testing::HasSubstr;
 namespace {
 
 std::vector<Tables::Problem> ProblemsOf(const std::string& name, const std::string& rows) {
-    std::vector<Tables::Problem> problems;
-    Tables::Parse(name, Tables::Header(name) + "\n" + rows, problems);
-    return problems;
+    return GameTables().Read(name, Tables::Header(name) + "\n" + rows);
 }
 
 }  // namespace
@@ -45,13 +44,17 @@ TEST(Tables, EveryRowThatWouldFailTheTableIsReportedWithItsLine) {
         {"dailyrewardconfig", "1;RewardType_Gold;10\n2;RewardType_Gold\n", 3, "has 2 cells"},
         {"dailyrewardconfig", "1;RewardType_Gold;10\n\n", 3, "empty line"},
         {"dailyrewardconfig", "1;RewardType_Gold;ten\n", 2, "not a whole number"},
-        {"gamesongconfig", "1;A;0;B;1;a.png;0;;;;1\n1;C;0;D;1;c.png;0;;;;1\n", 3, "already in the table"},
-        {"localisitionconfig", "a;b;c\na;d;e\n", 3, "already in the table"},
+        {"gamesongconfig", "1;A;0;B;1;a.png;0;;;;1\n1;C;0;D;1;c.png;0;;;;1\n", 3, "listed twice"},
+        {"localisitionconfig", "a;b;c\na;d;e\n", 3, "listed twice"},
         {"purchaselevelconfig", "5\n", 2, "has 1 cells"},
         {"spinbonusconfig", "1;RewardType_Gold;5;100\r\n", 2, "carriage return"},
         {"levelconfig", "1;2;3\n", 2, "a ';' too many"},
-        {"gamealbumconfig", "1;A;B;a.png;a.png;;5\n", 2, "costType is empty"},
+        {"gamealbumconfig", "1;A;B;a.png;a.png;;5\n", 2, "is not a CostType"},
         {"shopconfig", "1;ShopType_Gold;a;1;CostType_Gold;five;a\n", 2, "not a number"},
+        {"shopconfig", "1;5;a;1;CostType_Gold;5;a\n", 2, "shopType 5 names no ShopType"},
+        {"gamesongconfig", "1;A;0;B;1;a.png;0;;7;;1\n", 2, "unlockCost 7 names no CostType"},
+        {"gamesongconfig", "1;A;0;B;1;a.png ;0;;;;1\n", 2, "songImage \"a.png \" has blanks"},
+        {"localisitionconfig", "a;b\xff;c\n", 2, "not valid UTF-8"},
     };
     for (const auto& c : cases) {
         auto problems = ProblemsOf(c.table, c.rows);
@@ -61,11 +64,33 @@ TEST(Tables, EveryRowThatWouldFailTheTableIsReportedWithItsLine) {
     }
 }
 
+TEST(Tables, EveryBadRowOfOneTableIsReportedInOneRead) {
+    // The game stops at the first; the lines after a dropped row must keep their place in the file.
+    auto problems = ProblemsOf("gamesongconfig",
+                               "1;A;0;B;1;a.png;0;;;;1\n"
+                               "2;C;x;D;2;c.png;0;;;;1\n"
+                               "1;E;0;F;3;e.png;0;;;;1\n"
+                               "3;G;0;H;4;g.png;0;SongUnlockType_Bogus;;;1\n"
+                               "4;I;0;J;5;i.png;0;;;;1\n");
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].line, 3);
+    EXPECT_THAT(problems[0].message, HasSubstr("not a whole number"));
+    EXPECT_EQ(problems[1].line, 4);
+    EXPECT_THAT(problems[1].message, HasSubstr("listed twice"));
+    EXPECT_EQ(problems[2].line, 5);
+    EXPECT_THAT(problems[2].message, HasSubstr("not a SongUnlockType"));
+}
+
 TEST(Tables, AWrongHeaderIsReportedOnLineOne) {
-    std::vector<Tables::Problem> problems;
-    Tables::Parse("levelconfig", "level;experience\n0;10\n", problems);
+    auto problems = GameTables().Read("levelconfig", "level;experience\n0;10\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 1);
+}
+
+TEST(Tables, AnEmptyTextIsAFaultOfTheWholeFile) {
+    auto problems = GameTables().Read("levelconfig", "");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].line, 0);
 }
 
 namespace {
@@ -100,9 +125,8 @@ std::map<std::string, std::string> Sound() {
 std::vector<Economy::Problem> CheckEconomy(const std::map<std::string, std::string>& rows) {
     Economy::Content content;
     for (const auto& [name, text] : rows) {
-        std::vector<Tables::Problem> problems;
-        content.tables.emplace(name, Tables::Parse(name, Tables::Header(name) + "\n" + text, problems));
-        EXPECT_TRUE(problems.empty()) << name;
+        auto problems = content.tables.Read(name, Tables::Header(name) + "\n" + text);
+        EXPECT_TRUE(problems.empty()) << name << ": " << (problems.empty() ? "" : problems.front().message);
     }
     content.songs = {1, 2};
     content.songCovers = {"one.png", "two.png"};
@@ -140,7 +164,9 @@ TEST(Economy, RowsThatDoNotAddUpOrLeadNowhereAreFound) {
         {"gamesongconfig", "2;Priced;1", "2;Priced;4", "no album 4"},
         {"gamesongconfig", "1;Free;0;A;1;one.png;0;;;;1", "1;Free;0;A;1;one.png;0;;;;5", "1 to 4"},
         {"gamealbumconfig", "CostType_Gold;500", "CostType_Free;500", "not paid in gold or diamonds"},
+        {"gamesongconfig", "one.png;0;;;;1", "one.png;0;;CostType_Gold;;1", "unlocked by level has no price"},
         {"purchaselevelconfig", "0;", "3;", "no song belongs to level 3"},
+        {"purchaselevelconfig", "0;", "0;CostType_Ads;5", "not paid in gold or diamonds"},
         {"adsrewardconfig", "", "1;RewardType_Gold;5\n", "leads nowhere"},
     };
     for (const auto& c : cases) {
@@ -158,4 +184,18 @@ TEST(Economy, RowsThatDoNotAddUpOrLeadNowhereAreFound) {
         EXPECT_EQ(problems.front().table, c.table);
         EXPECT_THAT(problems.front().message, HasSubstr(c.message));
     }
+}
+
+TEST(Economy, AProblemPointsAtTheLineOfItsRow) {
+    auto rows = Sound();
+    auto& wheel = rows["spinbonusconfig"];
+    wheel.replace(wheel.find("Gold;3;"), 4, "Life");                            // slot 3, on line 4
+    rows["localisitionconfig"] = "a;A;B\nb;;B\n" + rows["localisitionconfig"];  // kept by key, not order
+    auto problems = CheckEconomy(rows);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].table, "spinbonusconfig");
+    EXPECT_EQ(problems[0].line, 4);
+    EXPECT_EQ(problems[1].table, "localisitionconfig");
+    EXPECT_EQ(problems[1].line, 3);
+    EXPECT_THAT(problems[1].message, HasSubstr("en_value"));
 }

@@ -1,0 +1,148 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/Engine.h"
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/list/VirtualList.h"
+
+// A scrolling frame of a virtual list should cost what is on screen: compare the per-frame times of
+// VirtualListScrollFrame/30 and VirtualListScrollFrame/10000 from the same run.
+
+namespace Quenvar {
+namespace {
+
+/// Builds the frame's draw list and throws it away.
+class ListOnlyRenderer : public Renderer {
+public:
+    ListOnlyRenderer() { frame.SetBounds(720, 1280); }
+    int Width() const override { return 720; }
+    int Height() const override { return 1280; }
+    void Clear(Color) override {}
+    void Draw(DrawList&) override {}
+    Image ReadPixels() override { return {}; }
+    int LastBatchCount() const override { return 0; }
+};
+
+class BenchHost : public Host {
+public:
+    std::deque<HostEvent> events;
+    ListOnlyRenderer renderer;
+    Size PixelSize() const override { return {720, 1280}; }
+    std::optional<HostEvent> NextEvent() override {
+        if (events.empty()) return std::nullopt;
+        HostEvent event = events.front();
+        events.pop_front();
+        return event;
+    }
+    void WaitForEvent(double) override {}
+    double SystemSeconds() const override { return 0; }
+    AudioDevice* Audio() override { return nullptr; }
+    Renderer& Graphics() override { return renderer; }
+    void Present() override { renderer.DrawFrame(); }
+    bool IsHeadless() const override { return true; }
+    void SetTargetFrameRate(int) override {}
+    void SetVsync(int) override {}
+    void KeepScreenOn(bool) override {}
+    void Vibrate(int) override {}
+    bool OpenUrl(std::string_view) override { return false; }
+    std::uint64_t FreeStorageBytes() const override { return 0; }
+    int MemoryMegabytes() const override { return 2048; }
+    std::string ClipboardText() override { return {}; }
+    void SetTextInput(bool) override {}
+};
+
+/// Song rows as a menu draws them: a card, a title, an artist and a play button; a bind writes the texts.
+class SongAdapter : public ListAdapter {
+public:
+    explicit SongAdapter(int count) : count(count) {
+        SetRowFactory(0, [](SceneObject& parent) {
+            auto row = SceneObject::Create("Row", &parent);
+            RectTransform::Of(*row).SetSizeDelta({0, 140});
+            row->Add<UiImage>()->SetColor({1, 1, 1, 0.07f});
+            for (auto [name, y] : {std::pair{"Title", 24.0f}, {"Artist", -24.0f}}) {
+                auto label = SceneObject::Create(name, row);
+                RectTransform::Of(*label).SetSizeDelta({400, 40});
+                RectTransform::Of(*label).SetAnchoredPosition({-100, y});
+                label->Add<Label>();
+            }
+            auto play = SceneObject::Create("PlayButton", row);
+            RectTransform::Of(*play).SetSizeDelta({120, 96});
+            RectTransform::Of(*play).SetAnchoredPosition({250, 0});
+            play->Add<UiImage>()->SetColor(Color::Hex(0x35E0FF));
+            play->Add<Button>();
+            return row;
+        });
+    }
+    int ItemCount() const override { return count; }
+    float SizeOf(int) const override { return 140; }
+    void Bind(ViewHolder& holder, int index) override {
+        holder.Find<Label>("Title")->SetText(fmt::format("A song title {}", index));
+        holder.Find<Label>("Artist")->SetText(fmt::format("Somebody {}", index % 97));
+    }
+
+private:
+    int count;
+};
+
+struct SongList {
+    BenchHost host;
+    Ref<VirtualList> list;
+
+    explicit SongList(int rows) {
+        Engine::Start(host);
+        SceneObject::Create("EventSystem")->Add<EventSystem>();
+        auto canvas = SceneObject::Create("Canvas");
+        canvas->Add<CanvasScaler>()->SetMatchWidthOrHeight(0.6f);
+        canvas->Add<Canvas>();
+        auto object = SceneObject::Create("List", canvas);
+        RectTransform::Of(*object).Fill();
+        object->Add<UiImage>()->SetColor({1, 1, 1, 0.07f});
+        list = object->Add<VirtualList>();
+        list->SetSpacing(12);
+        list->SetAdapter(std::make_unique<SongAdapter>(rows));
+        for (int i = 0; i < 10; ++i) Engine::RunFrame(1.0 / 60);
+    }
+    ~SongList() { Engine::Stop(); }
+
+    void Finger(HostEvent::Kind kind, float y) {
+        HostEvent event;
+        event.kind = kind;
+        event.x = 300;
+        event.y = y;
+        host.events.push_back(event);
+    }
+};
+
+void VirtualListScrollFrame(benchmark::State& state) {
+    SongList screen(int(state.range(0)));
+    // A finger held on the list, going up and down 700 pixels at 15 a frame: rows enter and leave at
+    // both ends, and the same ones in both lists, which are longer than the travel.
+    float y = 1000, step = -15;
+    screen.Finger(HostEvent::Kind::PointerDown, y);
+    float lowest = 0, highest = 0;
+    for (auto _ : state) {
+        if (y + step < 300 || y + step > 1000) step = -step;
+        y += step;
+        screen.Finger(HostEvent::Kind::PointerMove, y);
+        Engine::RunFrame(1.0 / 60);
+        lowest = std::min(lowest, screen.list->ScrollOffset());
+        highest = std::max(highest, screen.list->ScrollOffset());
+    }
+    // What the frames did: the rows made, and how far the view travelled.
+    state.counters["rows"] = double(screen.list->HolderCount());
+    state.counters["travel"] = double(highest - lowest);
+}
+BENCHMARK(VirtualListScrollFrame)->Arg(30)->Arg(10000);
+
+}  // namespace
+}  // namespace Quenvar
