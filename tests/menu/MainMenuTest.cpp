@@ -7,6 +7,7 @@
 #include "core/services/ProjectSystem.h"
 #include "core/services/PubMethodFormat.h"
 #include "core/widgets/LocalisedText.h"
+#include "data/DataHooks.h"
 #include "dialogs/GameDialogMgr.h"
 #include "engine/ui/Graphic.h"
 #include "gameplay/GamePlaySys.h"
