@@ -63,7 +63,9 @@ protected:
         Settings::Current().Set("DATA_DIR", storage.Path().string());
         Engine::Start(host);
         GameStart::Start();
-        host.Step(3);
+        // The boot screen opens the menu once the content is ready; the runs start from there.
+        for (int i = 0; i < 600 && QGameCore::GetInstance().CurSubSys() != ESubSys::MAINMENU_SYS; ++i)
+            host.Step();
         Data::UserData player;
         player.life = 5;
         Data::StaticData::Current().userData = player;
