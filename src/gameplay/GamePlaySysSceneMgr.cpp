@@ -156,6 +156,8 @@ void GamePlaySysSceneMgr::ReleaseTiles() {
 void GamePlaySysSceneMgr::Destroy() {
     ReleaseTiles();
     audioSource.reset();
+    // The scene may serve the next run as it is: its camera goes back to where the rows start.
+    if (ingameCamera) ingameCamera->SetWorldPosition(pivotAnchor);
     for (auto& slot : slots)
         if (slot) slot->Destroy();
     slots.clear();

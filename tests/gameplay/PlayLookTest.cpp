@@ -17,7 +17,10 @@ std::pair<AudioClip, Level> Song(int id) {
     return {*clip, *level};
 }
 
-using Look = PlayFixture;
+class Look : public PlayFixture {
+protected:
+    Look() : PlayFixture({720, 1280}) {}
+};
 
 /// Not a check but pictures to look at: a built song played by touch, shot as tiles fall, as a long tile
 /// is held and as a Perfect burst shows, saved in the temporary folder.
