@@ -276,9 +276,13 @@ void GamePlaySys::ProcessUpdateEndless() {
         float before = sceneMgr->CameraClimb();
         MoveCamera(heard);
         climbed = sceneMgr->CameraClimb() - before;
-    } else if (currentState == GamePlayState::WaitForNextTurn && !isWaitingNextTurn) {
-        isWaitingNextTurn = true;
-        WaitForNextTurn();
+    } else {
+        if (currentState == GamePlayState::WaitForNextTurn && !isWaitingNextTurn) {
+            isWaitingNextTurn = true;
+            WaitForNextTurn();
+        }
+        // The camera may be carried back (a revival), or jump back (a new pass).
+        sceneMgr->ShowRowsFor(sceneMgr->CameraClimb());
     }
     LongTile::StepAll(std::max(0.0f, climbed));
 }
@@ -288,6 +292,8 @@ void GamePlaySys::MoveCamera(double songSeconds) {
     auto camera = sceneMgr->PlayCamera();
     if (!camera) return;
     double target = songSeconds * UnitsPerSecond();
+    // The rows that the climb will cross are shown first, so that the sweep meets them.
+    sceneMgr->ShowRowsFor(float(target));
     double step = target - sceneMgr->CameraClimb();
     // Never back down: a tile swept past a zone stays past it.
     if (step > 0) {

@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -156,6 +157,8 @@ void GamePlaySysSceneMgr::ReleaseTiles() {
 void GamePlaySysSceneMgr::Destroy() {
     ReleaseTiles();
     audioSource.reset();
+    // The scene may serve the next run as it is: its camera goes back to where the rows start.
+    if (ingameCamera) ingameCamera->SetWorldPosition(pivotAnchor);
     for (auto& slot : slots)
         if (slot) slot->Destroy();
     slots.clear();
@@ -189,16 +192,53 @@ float GamePlaySysSceneMgr::CameraClimb() const {
 }
 
 void GamePlaySysSceneMgr::ResetToContinue() {
-    for (auto& row : tiles) {
-        for (auto& tile : row) {
-            if (!tile) continue;
-            tile->Object().SetActive(true);
-            tile->ResetTile();
-        }
-    }
+    HideAllRows();
+    // The boxes do not come back: the lanes they stood on get their blank tiles again.
+    std::fill(giftLaneOfRow.begin(), giftLaneOfRow.end(), -1);
+    for (auto& row : tiles)
+        for (auto& tile : row)
+            if (tile) tile->ResetTile();
     // A plain move: the way back crosses nothing.
     if (ingameCamera) ingameCamera->SetWorldPosition(pivotAnchor);
     CacheDeltaMove() = {};
+    ShowRowsFor(0);
+}
+
+void GamePlaySysSceneMgr::ShowRow(int row, bool show) {
+    auto& rowTiles = tiles[std::size_t(row)];
+    for (std::size_t lane = 0; lane < rowTiles.size(); ++lane) {
+        auto& tile = rowTiles[lane];
+        if (!tile) continue;
+        SceneObject& object = tile->Object();
+        // A tile riding over the camera for its burst comes back by itself.
+        if (lane < slots.size() && object.Parent() != slots[lane]) continue;
+        object.SetActive(show && int(lane) != giftLaneOfRow[std::size_t(row)]);
+    }
+}
+
+void GamePlaySysSceneMgr::HideAllRows() {
+    for (int row = firstShown; row < nextToShow; ++row) ShowRow(row, false);
+    firstShown = nextToShow = 0;
+}
+
+void GamePlaySysSceneMgr::ShowRowsFor(float climbTarget) {
+    if (!ingameCamera || tiles.empty()) return;
+    auto view = ingameCamera->Get<Camera>();
+    float reach = (view ? view->OrthographicSize() : 0) + RowMargin;
+    float climb = CameraClimb();
+    float low = std::min(climb, climbTarget) - reach;
+    float high = std::max(climb, climbTarget) + reach;
+    int rows = int(tiles.size());
+    // Rows are in note order, so their lower edges climb; a long row may reach past later ones.
+    if (firstShown >= nextToShow) {
+        firstShown = nextToShow = int(
+            std::lower_bound(rowBottoms.begin(), rowBottoms.end(), low - 20 * reach) - rowBottoms.begin());
+    }
+    while (nextToShow < rows && rowBottoms[std::size_t(nextToShow)] < high) ShowRow(nextToShow++, true);
+    while (nextToShow > firstShown && rowBottoms[std::size_t(nextToShow - 1)] >= high + reach)
+        ShowRow(--nextToShow, false);
+    while (firstShown < nextToShow && rowTops[std::size_t(firstShown)] < low) ShowRow(firstShown++, false);
+    while (firstShown > 0 && rowTops[std::size_t(firstShown - 1)] >= low - reach) ShowRow(--firstShown, true);
 }
 
 Ref<Tile> GamePlaySysSceneMgr::GetTrueTile(int index, int exceptTrack) const {
@@ -355,6 +395,10 @@ void GamePlaySysSceneMgr::GenerateTile(const std::vector<NodeProcesser>& nodes) 
     temps.clear();
     rowLanes.clear();
     giftBoxes.clear();
+    rowBottoms.clear();
+    rowTops.clear();
+    giftLaneOfRow.clear();
+    firstShown = nextToShow = 0;
     bgIndex = Random::Range(1, Constant::TILE_BG_COUNT) - 1;
     tiles.reserve(nodes.size());
     for (std::size_t r = 0; r < nodes.size(); ++r) {
@@ -386,6 +430,9 @@ void GamePlaySysSceneMgr::GenerateTile(const std::vector<NodeProcesser>& nodes) 
         }
         float y = RowHeight(note.posY);
         float h = RowHeight(note.size);
+        rowBottoms.push_back(y);
+        rowTops.push_back(y + h);
+        giftLaneOfRow.push_back(giftLane);
 
         auto& rowTiles = tiles.emplace_back();
         for (int i = 0; i < Constant::TRACK_COUNT; ++i) {
@@ -393,7 +440,6 @@ void GamePlaySysSceneMgr::GenerateTile(const std::vector<NodeProcesser>& nodes) 
             if (!object) continue;
             object->SetName(fmt::format("Tile_{}_{}", r, i));
             object->SetLocalPosition({0, y, 0});
-            object->SetActive(true);
             Ref<Tile> tile = object->Get<Tile>();
             if (!tile) continue;
             tile->InitTile(note, i == lane || i == second, bgIndex, callback);
@@ -416,11 +462,10 @@ void GamePlaySysSceneMgr::GenerateTile(const std::vector<NodeProcesser>& nodes) 
                 gift->InitGift(DrawGiftReward(), callback);
                 giftBoxes.push_back(gift);
             }
-            // The box stands alone on its lane.
-            if (std::size_t(giftLane) < rowTiles.size())
-                rowTiles[std::size_t(giftLane)]->Object().SetActive(false);
         }
     }
+    // Rows show as the camera comes to them; a box stands alone on its lane.
+    ShowRowsFor(0);
 }
 
 bool GamePlaySysSceneMgr::CheckInsertNode(const Node& node, int i, int pos, int previous) const {

@@ -58,6 +58,13 @@ public:
 
     /// Climbs the camera by `delta` units, sweeping the zones.
     void ProcessUpdate(float delta);
+    /// Shows the rows that the view meets while the camera climbs from where it is to `climbTarget` (in
+    /// units above its start), and hides the rest. A long level is many rows, and a frame costs what is
+    /// on screen: rows come in a little before the view reaches them, so a climb sweeps every row it
+    /// crosses, and go once they are wholly below the bottom zone.
+    void ShowRowsFor(float climbTarget);
+    /// How far beyond the view rows are kept.
+    static constexpr float RowMargin = 2;
     /// Every tile back to untouched and the camera back to its start, for a new pass.
     void ResetToContinue();
     /// The first true tile of row `index` not on lane `exceptTrack` (-1 excepts none); a negative index
@@ -119,11 +126,15 @@ public:
     /// The true lane of each row, in row order.
     const std::vector<int>& RowLanes() const { return rowLanes; }
     const std::vector<int>& Gifts() const { return gifts; }
+    /// Rows shown now: from the first to one before the second.
+    std::pair<int, int> ShownRows() const { return {firstShown, nextToShow}; }
     int BgIndex() const { return bgIndex; }
     int GiftEffectsShowing() const;
 
 private:
     void InitScene();
+    void ShowRow(int row, bool show);
+    void HideAllRows();
 
     std::unique_ptr<AudioSource> audioSource;
     Ref<SceneObject> rootContainer;
@@ -150,6 +161,12 @@ private:
     IGamePlaySysCallback* callback = nullptr;
     Ref<ParticleSystem> changeBG;
     int bgIndex = 0;
+    /// Each row's lower and upper edge, its gift's lane (or -1), and the window of rows shown.
+    std::vector<float> rowBottoms;
+    std::vector<float> rowTops;
+    std::vector<int> giftLaneOfRow;
+    int firstShown = 0;
+    int nextToShow = 0;
 };
 
 }  // namespace Quenvar::Music

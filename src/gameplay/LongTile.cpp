@@ -67,10 +67,13 @@ void LongTile::Bind() {
     hold = PartNamed<SpriteRenderer>(self, "Hold");
     holdPitch = PartNamed<SpriteRenderer>(self, "Cap");
     addScore = self.Find("AddScore");
-    if (addScore) addScoreText = addScore->Get<TextRenderer>();
+    if (addScore) {
+        addScoreText = addScore->GetInChildren<TextRenderer>(true);
+        addScoreAnim = addScore->Get<ClipPlayer>();
+    }
     effect_tab_star = PartNamed<ClipPlayer>(self, "TapStar");
     effect_tab_hold = PartNamed<ParticleSystem>(self, "HoldFx");
-    _animTapFx = PartNamed<ClipPlayer>(self, "TapFx");
+    _animTapFx = self.Get<ClipPlayer>();
     _noteFX = PartNamed<ClipPlayer>(self, "Note");
     capHeight = holdPitch ? holdPitch->Size().y : 0;
 }
@@ -84,7 +87,7 @@ void LongTile::InitTile(const Node& node, bool isTrue, int bgIndex, IGamePlaySys
     _countScore = 2;
     bPointerDown = true;
     if (addScore) addScore->SetActive(false);
-    if (_animTapFx) _animTapFx->Object().SetActive(false);
+    if (_animTapFx) _animTapFx->SetEnabled(false);
     ResetTile();
 }
 
@@ -101,9 +104,9 @@ void LongTile::AlignmentTile(float height) {
     }
     length = sizeY - EndMargin;
     _lengh1Note = score > 0 ? sizeY / float(score) : std::numeric_limits<float>::infinity();
-    if (_animTapFx) {
-        _animTapFx->Object().SetLocalPosition({0, sizeY * 0.5f});
-        if (auto glow = _animTapFx->Object().GetInChildren<SpriteRenderer>(true))
+    if (auto burst = Object().Find("TapFx")) {
+        burst->SetLocalPosition({0, sizeY * 0.5f});
+        if (auto glow = burst->GetInChildren<SpriteRenderer>(true))
             glow->SetSize({glow->Size().x, sizeY + (glow->Size().x - (body ? body->Size().x : 0))});
     }
 }
@@ -124,10 +127,10 @@ void LongTile::ResetTile() {
     if (perfectCollider) perfectCollider->SetEnabled(true);
     _countScore = 2;
     if (_animTapFx) {
-        _animTapFx->Object().SetActive(true);
+        _animTapFx->SetEnabled(true);
         _animTapFx->SetTrigger("longtile-idle");
-        _animTapFx->Object().SetActive(false);
     }
+    if (auto burst = Object().Find("TapFx")) burst->SetActive(false);
 }
 
 void LongTile::SetTileTransparent(int r, int g, int b, int a) {
@@ -181,6 +184,7 @@ void LongTile::ShowLabel(int points, Vec2 at) {
     addScore->SetLocalPosition({at.x, at.y});
     addScore->SetActive(true);
     if (addScoreText) addScoreText->SetText(fmt::format("+{}", points));
+    if (addScoreAnim) addScoreAnim->Play(0, "show");
 }
 
 void LongTile::PlayNote(float y) {
@@ -192,7 +196,7 @@ void LongTile::PlayNote(float y) {
 }
 
 void LongTile::OnKeepTouch() {
-    if (_animTapFx) _animTapFx->Object().SetActive(false);
+    if (_animTapFx) _animTapFx->SetEnabled(false);
     float ring = HighlightHeight();
     if (length < barHeight + capHeight) {
         isHold = false;
@@ -217,7 +221,7 @@ void LongTile::OnKeepTouch() {
 
 void LongTile::PlayTapFx() {
     if (_animTapFx) {
-        _animTapFx->Object().SetActive(true);
+        _animTapFx->SetEnabled(true);
         _animTapFx->SetTrigger("tapfx");
     }
     // The tile rides on the camera for the burst, so it stays where the player's finger was.

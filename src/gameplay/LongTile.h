@@ -21,8 +21,9 @@ namespace Quenvar::Music {
 ///
 /// Parts beyond the base's: "Content/Body" (the sliced body, one sprite per skin), "Content/Hold" and
 /// "Content/Cap" (the bar and its round top), "AddScore" (the floating points label), "TapStar" (a clip
-/// player that plays "show"), "HoldFx" (sparks while held), "TapFx" (the burst at the end, clips "tapfx"
-/// and "longtile-idle") and "Note" (the music note, clips "symphony1" to "symphony5").
+/// player that plays "show"), "HoldFx" (sparks while held), "TapFx" (the glow of the burst at the end) and
+/// "Note" (the music note, clips "symphony1" to "symphony5"); a clip player on the tile's own object plays
+/// the burst ("tapfx") and puts it away ("longtile-idle").
 class LongTile : public Tile {
 public:
     /// Where the bar starts above the lower edge, how far short of the top end a hold completes, and how
@@ -86,6 +87,7 @@ private:
     Ref<SpriteRenderer> holdPitch;
     Ref<SceneObject> addScore;
     Ref<TextRenderer> addScoreText;
+    Ref<ClipPlayer> addScoreAnim;
     Ref<ClipPlayer> effect_tab_star;
     Ref<ParticleSystem> effect_tab_hold;
     Ref<ClipPlayer> _animTapFx;

@@ -57,9 +57,10 @@ class PlayFixture : public testing::Test {
 protected:
     TempDir storage;
     Settings saved = Settings::Current();
-    HeadlessHost host{Host::Size{720, 1280}};
+    HeadlessHost host;
 
-    PlayFixture() {
+    /// A small window of the phone's shape by default: what the tests look at does not need the pixels.
+    explicit PlayFixture(Host::Size window = {360, 640}) : host(window) {
         Settings::Current().Set("DATA_DIR", storage.Path().string());
         Engine::Start(host);
         GameStart::Start();
@@ -69,12 +70,18 @@ protected:
         Data::UserData player;
         player.life = 5;
         Data::StaticData::Current().userData = player;
-        Preferences::Current().SetInt(Constant::RC_ENDLESS_MODE, 0);
     }
     ~PlayFixture() override {
         Engine::Stop();
         Data::StaticData::Current().userData.reset();
         Settings::Current() = saved;
+    }
+
+    /// Plays without endless passes. The game clock turns them on each second while there is a player,
+    /// so the player goes first.
+    static void EndlessOff() {
+        Data::StaticData::Current().userData.reset();
+        Preferences::Current().SetInt(Constant::RC_ENDLESS_MODE, 0);
     }
 
     static GamePlaySys& Play() { return *QGameCore::GetInstance().GetSubSys<GamePlaySys>(); }
@@ -85,6 +92,8 @@ protected:
         auto request =
             std::make_shared<GamePlaySysPara>(true, level.songData.ID, 1, std::move(clip), "",
                                               std::move(level), 0, "", 0, GameMode::Original, type, true, 0);
+        // Entered again for each song, even while it is the current screen.
+        request->forceChange = true;
         GameEvent event(EventMainType::ChangeSys, request);
         QGameCore::GetInstance().GetEventMgr().SendEvent(event);
         for (int i = 0; i < 10 && !Play().Built(); ++i) host.Step();

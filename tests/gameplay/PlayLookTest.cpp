@@ -3,6 +3,8 @@
 #include "PlayFixture.h"
 #include "data/level/LevelFile.h"
 #include "engine/io/Package.h"
+#include "gameplay/FxTapPool.h"
+#include "gameplay/GiftTile.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -17,10 +19,13 @@ std::pair<AudioClip, Level> Song(int id) {
     return {*clip, *level};
 }
 
-using Look = PlayFixture;
+class Look : public PlayFixture {
+protected:
+    Look() : PlayFixture({720, 1280}) {}
+};
 
 /// Not a check but pictures to look at: a built song played by touch, shot as tiles fall, as a long tile
-/// is held and as a Perfect burst shows, saved in the temporary folder.
+/// is held, as a Perfect burst shows and as a gift box comes, saved in the temporary folder.
 TEST_F(Look, DISABLED_ShotsOfARun) {
     auto [clip, level] = Song(3);
     Enter(level, clip);
@@ -28,16 +33,39 @@ TEST_F(Look, DISABLED_ShotsOfARun) {
     host.Shot(folder / "play-start.png");
     Start();
     AutoPlayer player(host);
-    std::vector<double> moments = {8.0, 9.2, 12.5, 15.0, 20.0};
-    int shot = 0;
-    for (double moment : moments) {
-        while (Play().SongTime() < moment && GamePlaySys::currentState == GamePlayState::Play) {
-            player.Touch();
-            host.Step();
-        }
-        auto file = folder / ("play-" + std::to_string(shot++) + ".png");
+    auto shoot = [&](const char* name) {
+        auto file = folder / (std::string("play-") + name + ".png");
         host.Shot(file);
         std::printf("saved %s at %.2f s, score %d\n", file.c_str(), Play().SongTime(), Play().CurrentScore());
+    };
+    bool falling = false, holding = false, burst = false, gift = false;
+    while (GamePlaySys::currentState == GamePlayState::Play && Play().SongTime() < 60 &&
+           !(falling && holding && burst && gift)) {
+        player.Touch();
+        host.Step();
+        if (!falling && Play().SongTime() > 9) {
+            shoot("falling");
+            falling = true;
+        }
+        for (auto& row : Scene().Tiles())
+            for (auto& tile : row)
+                if (auto held = tile->Get<LongTile>();
+                    !holding && held && held->IsHold() && held->BarHeight() > 4) {
+                    shoot("hold");
+                    holding = true;
+                }
+        if (!burst && Play().PerfectCount() >= 3 && FxTapPool::Instance()->ShowingCount() > 0 &&
+            Play().SongTime() > 12) {
+            host.Step(2);
+            shoot("perfect");
+            burst = true;
+        }
+        for (auto& box : Scene().GiftBoxes())
+            if (!gift && box->Object().ActiveInHierarchy() &&
+                box->Object().WorldPosition().y < Camera::Main()->Object().WorldPosition().y + 3) {
+                shoot("gift");
+                gift = true;
+            }
     }
 }
 
