@@ -114,9 +114,14 @@ void YoutubeClient::ReadList(std::string address, std::string servicePath, std::
 }
 
 void YoutubeClient::GetTrendingVideos(std::string continuationToken, OnPage onPage, OnFailure onFailure) {
-    std::string& trendingPage = Data::StaticData::Current().youtubeMusicTrendingUrl;
-    if (trendingPage.empty()) trendingPage = VideoSiteUrls::Site(YoutubeRegion::TrendingPagePath);
-    ReadList(trendingPage, "youtubei/v1/browse", std::move(continuationToken), TrendingBroken, true,
+    std::string address;
+    if (continuationToken.empty()) {
+        // Region detection fixes the page; a reader that runs first finds it the same way.
+        std::string& trendingPage = Data::StaticData::Current().youtubeMusicTrendingUrl;
+        if (trendingPage.empty()) trendingPage = VideoSiteUrls::Site(YoutubeRegion::TrendingPagePath);
+        address = trendingPage;
+    }
+    ReadList(std::move(address), "youtubei/v1/browse", std::move(continuationToken), TrendingBroken, true,
              std::move(onPage), std::move(onFailure));
 }
 
