@@ -179,6 +179,8 @@ TEST_F(YoutubeApi, ASearchThatTimesOutHidesTheLoadingAndTheNoticeLeadsToTheError
     EXPECT_FALSE(page.refused);
     notices[0].onOk();
     EXPECT_TRUE(page.refused);
+    // The engine logs the address of a request that timed out, but not the key in it.
+    EXPECT_FALSE(KeyLogged());
     server.Release();
 }
 
