@@ -19,7 +19,7 @@ void Unheeded(Promise<std::string> promise, std::string what) {
     });
 }
 
-/// The callback wrapper around the service's array: "window.google.ac.h(" is as long.
+/// The length of the callback call that the service wraps its array in, up to its opening bracket.
 constexpr std::size_t WrapperLength = 19;
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace Quenvar::Music {
 /// under "/web". Notices are kept instead of shown.
 class VideoSiteTest : public ServerTest {
 protected:
-    static constexpr const char* Key = "AIza-test-key-0123456789abcdefghijklmno";
+    static constexpr const char* Key = "test-key-0123456789-abcdefghijklmnopqrst";
 
     struct Notice {
         std::string title;

@@ -15,13 +15,13 @@ TEST(Suggestions, AreReadFromTheServicesWrappedArray) {
         Strings suggestions;
     };
     const Case cases[] = {
-        {R"(window.google.ac.h(["love",[["love song",0,[512]],["love story",0]],{"k":1}]))",
+        {R"(window.suggests.cb(["love",[["love song",0,[512]],["love story",0]],{"k":1}]))",
          {"love song", "love story"}},
         {R"(["love",[["bare array",0]]])", {"bare array"}},
-        {R"(window.google.ac.h(["love",[]]))", {}},
-        {R"(window.google.ac.h(["love",[[7],["text"]]]))", {"text"}},
+        {R"(window.suggests.cb(["love",[]]))", {}},
+        {R"(window.suggests.cb(["love",[[7],["text"]]]))", {"text"}},
         {"short", {}},
-        {R"(window.google.ac.h({"not": "an array"}))", {}},
+        {R"(window.suggests.cb({"not": "an array"}))", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(YoutubeSongCalls::ParseSuggestions(c.reply), c.suggestions) << c.reply;
@@ -30,7 +30,7 @@ TEST(Suggestions, AreReadFromTheServicesWrappedArray) {
 class SongCalls : public VideoSiteTest {};
 
 TEST_F(SongCalls, SuggestionsAreAskedForTheTypedText) {
-    server.Serve("/suggest/complete/search", R"(window.google.ac.h(["a b",[["a b c",0]]]))");
+    server.Serve("/suggest/complete/search", R"(window.suggests.cb(["a b",[["a b c",0]]]))");
     std::optional<Strings> got;
     Routines::Start(Owner::Forever(),
                     YoutubeSongCalls::GetPresentQuery("a b&c", [&](const Strings& s) { got = s; }));
