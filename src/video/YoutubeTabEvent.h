@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Quenvar::Music {
 
 /// The sub-tabs of the video tab, one list each.
-enum class YoutubeTabEvent {
+enum class YoutubeTabEvent : std::int32_t {
     /// The video site's trending and search results.
     Youtube = 0,
     /// The content server's catalogue.

@@ -18,6 +18,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/list/ListComponents.h"
 #include "engine/video/VideoComponents.h"
+#include "video/VideoSiteComponents.h"
 
 namespace Quenvar::Music::GameStart {
 namespace {
@@ -39,6 +40,7 @@ void Start() {
     RegisterAnimComponents();
     RegisterPhysicsComponents();
     RegisterVideoComponents();
+    RegisterVideoSiteComponents();
     RegisterCoreComponents();
     RegisterWidgetComponents();
     RegisterGameComponents();
