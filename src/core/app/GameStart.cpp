@@ -2,6 +2,7 @@
 
 #include "core/app/QGameInstance.h"
 #include "core/services/CoreComponents.h"
+#include "core/services/DeviceMusicSource.h"
 #include "data/StaticData.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/physics/Physics.h"
@@ -34,6 +35,7 @@ void Start() {
     RegisterPhysicsComponents();
     RegisterCoreComponents();
     RegisterGameComponents();
+    DeviceMusicSource::Connect();
     // Labels that name a text key show it in the player's language.
     Label::SetLocaliser([](std::string_view key) { return Data::StaticData::GetLocalisitionValue(key); });
     // Fingers on the world reach its objects through the main camera.
