@@ -93,10 +93,14 @@ void DeviceMusicLister::List(std::filesystem::path folder, Send send) {
     std::uint64_t generation = channel->Reset(true);
     channel->send = std::move(send);
     cancelled = std::make_shared<std::atomic<bool>>(false);
+    // Absolute, so that the paths sent open from anywhere; but no folder named is no folder, not this one.
     std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    if (!folder.empty()) {
+        std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+        if (!error) folder = std::move(absolute);
+    }
     try {
-        worker = std::thread(Walk, channel, generation, error ? folder : absolute, cancelled);
+        worker = std::thread(Walk, channel, generation, std::move(folder), cancelled);
     } catch (const std::system_error& failure) {
         // No thread, no songs; but the list that waits must still hear its end.
         Log::Error("Cannot start listing the music folder: {}", failure.what());
