@@ -113,8 +113,9 @@ Mp3FileReader::Mp3FileReader() {
         Log::Error("Cannot start the MP3 reader: {}", mpg123_plain_strerror(error));
         return;
     }
-    // Quiet: the library must not print. No resync limit: damaged files often hide frames behind junk, and
-    // the scan is bounded by the file's size anyway. Gapless: the length of what plays, not of the padding.
+    // Quiet: the library must not print. No resync limit: damaged files often hide frames behind junk; the
+    // source bounds the search for the first frame instead. Gapless: the length of what plays, not of the
+    // encoder's padding.
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
     mpg123_param(handle, MPG123_RESYNC_LIMIT, -1, 0);
 }
