@@ -2,6 +2,7 @@
 
 #include "core/app/QGameInstance.h"
 #include "core/services/CoreComponents.h"
+#include "core/services/DeviceMusicSource.h"
 #include "core/services/PreserveSetting.h"
 #include "core/widgets/LocalisedText.h"
 #include "core/widgets/WidgetComponents.h"
@@ -44,6 +45,7 @@ void Start() {
     RegisterCoreComponents();
     RegisterWidgetComponents();
     RegisterGameComponents();
+    DeviceMusicSource::Connect();
     // Texts follow the player's language setting, and labels that name a text key show it in that language,
     // from the text table once it has loaded.
     Data::DataHooks::Current().language = [] { return PreserveSetting::GetInstance().Language(); };
