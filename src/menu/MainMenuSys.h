@@ -11,7 +11,7 @@
 #include "menu/IHomeTabUICallback.h"
 #include "menu/MainMenuTab.h"
 #include "menu/MusicOnUIEvent.h"
-#include "menu/YoutubeTabEvent.h"
+#include "video/YoutubeTabEvent.h"
 
 namespace Quenvar::Music {
 
