@@ -16,27 +16,12 @@ protected:
     void Restart() {
         driver.reset();
         driver = std::make_unique<Driver>();
-        Run("wait 0.2");
-        QGameCore& core = QGameCore::GetInstance();
-        core.StartCheckUpdate();
-        auto& tables = Data::LocalDataManager::GetInstance();
-        for (int frame = 0; frame < 600; ++frame) {
-            tables.Step();
-            Run("wait 0.016");
-            bool finished = core.GetUpdater() && core.GetUpdater()->State() == UpdateState::StateFinished;
-            if (finished && Data::LocalDataManager::ConfigLoadedCount() == 0) break;
-        }
-        auto& data = Data::StaticData::Current();
-        data.userData = Data::UserData::LoadUserData();
-        ASSERT_TRUE(data.userData);
-        PreserveSetting::GetInstance().SetUserID(data.userData->playerID);
-        PubMethod::ToMainMenu(true, true, true);
         Run("until HomeTab");
     }
 };
 
 TEST_F(MenuDialogs, ThePolicyWaitsForTheAgreementAndOnceAcceptedNeverReturns) {
-    BootToMenu();
+    BootToMenu({.firstStart = true});
     // Once the menu's cover is down.
     Run("wait 1.5");
     ASSERT_TRUE(Shows("PolicyDialog/AcceptButton"));
@@ -65,9 +50,7 @@ TEST_F(MenuDialogs, ThePolicyWaitsForTheAgreementAndOnceAcceptedNeverReturns) {
 
 TEST_F(MenuDialogs, TheHomeTabOpensTheWheelAndTheDailyReward) {
     BootToMenu();
-    Preferences::Current().SetInt(Constant::POLICY_KEY, 1);
     Run("wait 1.5");
-    if (Shows("PolicyDialog")) Run("tap PolicyDialog/AgreeToggle"), Run("tap PolicyDialog/AcceptButton");
     GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
 
     Run("tap HomeTab/LuckyButton");

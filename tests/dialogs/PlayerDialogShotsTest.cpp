@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/services/PreserveSetting.h"
 #include "core/services/PubMethodFormat.h"
 #include "core/widgets/LocalisedText.h"
 #include "core/widgets/TextLocaliserUI.h"
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(PlayerDialogLook, DISABLED_EachDialogInBothLanguages) {
     const char* window = std::getenv("PLAYER_DIALOG_WINDOW");
-    BootToMenu({window ? window : "720x1280", "", {}});
+    BootToMenu({window ? window : "720x1280", "", {}, true});
     Run("wait 1.5");
     GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
     auto speak = [&](std::string_view language) {

@@ -65,6 +65,8 @@ protected:
     explicit PlayFixture(Host::Size window = {360, 640}) : host(window) {
         Settings::Current().Set("DATA_DIR", storage.Path().string());
         Engine::Start(host);
+        // A player who accepted the terms long ago: nothing stands between the menu and the runs.
+        Preferences::Current().SetInt(Constant::POLICY_KEY, 1);
         GameStart::Start();
         // The boot screen opens the menu once the content is ready; the runs start from there.
         for (int i = 0; i < 600 && QGameCore::GetInstance().CurSubSys() != ESubSys::MAINMENU_SYS; ++i)

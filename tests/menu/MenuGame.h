@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "core/app/QGameCore.h"
+#include "core/services/Constant.h"
 #include "data/StaticData.h"
 #include "driver/Driver.h"
+#include "engine/io/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TempDir.h"
 
@@ -27,6 +29,9 @@ protected:
         std::string memoryMegabytes;
         /// Runs before the game starts, for save files written ahead.
         std::function<void(const std::filesystem::path& storage)> prepare;
+        /// A player who has not yet accepted the terms, whom the menu first asks to. No initialiser here, as
+        /// the options are a default argument of this class: `{}` and every brace list leave it false.
+        bool firstStart;
     };
 
     ~MenuGame() override {
@@ -44,6 +49,10 @@ protected:
         Set("QUENVAR_SEED", "7");
         Set("QUENVAR_WINDOW", options.window);
         Set("QUENVAR_MEMORY_MB", options.memoryMegabytes);
+        if (!options.firstStart) {
+            Preferences accepted(storage.Path() / "preferences.json");
+            accepted.SetInt(Constant::POLICY_KEY, 1);
+        }
         if (options.prepare) options.prepare(storage.Path());
         driver = std::make_unique<Driver>();
     }
