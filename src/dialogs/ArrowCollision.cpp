@@ -1,11 +1,16 @@
 #include "dialogs/ArrowCollision.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/services/QGCommonFunc.h"
 #include "dialogs/DialogCore.h"
 
 namespace Quenvar::Music {
+
+ArrowCollision::ArrowCollision() {
+    WantUpdates(UpdatePhase);
+}
 
 void ArrowCollision::SetWheel(std::string name, int slotCount) {
     wheelName = std::move(name);
@@ -20,10 +25,12 @@ void ArrowCollision::Start() {
 }
 
 int ArrowCollision::SlotAt(float rotation) const {
-    // A turn clockwise is a negative rotation and brings the next slot under the pointer.
+    // The wheel turned by `rotation` (anticlockwise) has its point at that angle clockwise from its top
+    // under the pointer.
     float span = 360.0f / float(slots);
-    int slot = int(std::floor(-rotation / span)) % slots;
-    return slot < 0 ? slot + slots : slot;
+    float at = std::fmod(rotation, 360.0f);
+    if (at < 0) at += 360;
+    return std::min(int(at / span), slots - 1);
 }
 
 void ArrowCollision::Update(float) {

@@ -16,6 +16,7 @@ namespace Quenvar::Music {
 /// The wheel is found by name under the pointer's parent when the pointer starts.
 class ArrowCollision : public Component {
 public:
+    ArrowCollision();
     static constexpr std::string_view TickSound = "Sounds/spin";
 
     void SetWheel(std::string name, int slotCount);

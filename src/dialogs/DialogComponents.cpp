@@ -1,6 +1,7 @@
 #include "dialogs/DialogComponents.h"
 
 #include "dialogs/ArrowCollision.h"
+#include "dialogs/PanelFit.h"
 #include "dialogs/PolicyDialog.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -28,11 +29,16 @@ void MakeArrowCollision(SceneObject& object, const TemplateNode& node) {
     object.Add<ArrowCollision>()->SetWheel(node.String("wheel", "WheelAnim"), slots);
 }
 
+void MakePanelFit(SceneObject& object, const TemplateNode& node) {
+    object.Add<PanelFit>()->SetPanel(node.String("panel", "Popup"), node.Float("margin", 24));
+}
+
 }  // namespace
 
 void RegisterDialogComponents() {
     Templates::Register("PolicyDialog", MakePolicyDialog);
     Templates::Register("ArrowCollision", MakeArrowCollision);
+    Templates::Register("PanelFit", MakePanelFit);
 }
 
 }  // namespace Quenvar::Music

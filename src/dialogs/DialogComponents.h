@@ -7,6 +7,7 @@ namespace Quenvar::Music {
 ///     <PolicyDialog toggle="AgreeToggle" accept="AcceptButton" term="TermsButton" privacy="PrivacyButton"
 ///                   termVideo="VideoTermsButton" text="AgreeText"/>
 ///     <ArrowCollision wheel="WheelAnim" slots="8"/>   on the lucky wheel's pointer
+///     <PanelFit panel="Popup" margin="24"/>            on the full-screen holder of a dialog's panel
 void RegisterDialogComponents();
 
 }  // namespace Quenvar::Music

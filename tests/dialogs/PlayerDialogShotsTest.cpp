@@ -70,6 +70,16 @@ TEST_F(PlayerDialogLook, DISABLED_EachDialogInBothLanguages) {
         std::int64_t now = PubMethod::NowMilliseconds();
         Player().dailyContinueRewards = Streak(now - Data::Dates::MillisecondsPerDay, 2);
         show("daily", [&] { dialogs.OpenNormalDialog(DialogType::DailyDialog); });
+        show(
+            "daily-flight",
+            [&] {
+                dialogs.OpenNormalDialog(DialogType::DailyDialog);
+                Run("wait 0.6");
+                Run("tap DailyDialog/Day3");
+                Run("wait 0.6");
+                Run("tap CongratulationPopup/OKButton");
+            },
+            0.42);
         Player().dailyContinueRewards = Streak(now - Data::Dates::MillisecondsPerDay, 6);
         show("daily-last", [&] { dialogs.OpenNormalDialog(DialogType::DailyDialog); });
 

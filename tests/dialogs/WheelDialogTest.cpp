@@ -2,6 +2,7 @@
 
 #include "PlayerDialogs.h"
 #include "data/tables/SpinBonusConfigDataMap.h"
+#include "dialogs/ArrowCollision.h"
 #include "dialogs/CongratulationDialog.h"
 #include "dialogs/WheelDialog.h"
 #include "engine/Random.h"
@@ -74,6 +75,9 @@ TEST_F(LuckyWheel, ASpinTurnsOntoItsSlotAndGrantsItOnce) {
 
     RunFor(4.2);
     EXPECT_NEAR(SlotAngle(slot), 0, 1) << "the slot won stops under the pointer";
+    auto pointer = wheel.View()->Root()->Find("Pointer")->Get<ArrowCollision>();
+    EXPECT_GE(pointer->Ticks(), 4 * WheelDialogUI::SlotCount) << "a tick for each slot that passed it";
+    EXPECT_EQ(pointer->SlotUnderPointer(), slot);
     EXPECT_EQ(Gold(), gold + Amount(row, Data::RewardType::RewardType_Gold));
     EXPECT_EQ(Diamonds(), diamonds + Amount(row, Data::RewardType::RewardType_Diamon));
     EXPECT_NE(Player().freeWheel, 0) << "the day's free spin is used";
