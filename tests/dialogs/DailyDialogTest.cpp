@@ -134,7 +134,7 @@ TEST_F(DailyReward, AClockSetBackBeforeTheLastDayTakenAllowsNothing) {
 TEST_F(DailyReward, TheLastDayAlwaysGlowsAndBrightensWhenItCanBeTaken) {
     Streak(6, HoursFromNow(-20));
     Open();
-    auto anim = daily.View()->Root()->FindPath("Popup/Day7/Anim");
+    auto anim = daily.View()->Root()->Find("Day7")->Find("Anim");
     ASSERT_TRUE(anim && anim->ActiveSelf());
     EXPECT_EQ(anim->Get<ClipPlayer>()->Current(0), "effect2");
     EXPECT_FALSE(Showing(daily.View(), "Day3/Anim")) << "a day taken is not marked to take";

@@ -26,10 +26,10 @@ protected:
         Frame();
     }
     std::string NameShown() {
-        return profile.View()->Root()->FindPath("Popup/Player/PlayerName/Text")->Get<Label>()->Text();
+        return profile.View()->Root()->Find("PlayerName")->Find("Text")->Get<Label>()->Text();
     }
     bool PriceShown() {
-        auto content = profile.View()->Root()->FindPath("Popup/Rename/ChangeButton/Content");
+        auto content = profile.View()->Root()->Find("ChangeButton")->Find("Content");
         return content->Find("Icon")->ActiveSelf() && content->Find("Price")->ActiveSelf() &&
                !content->Find("Free")->ActiveSelf();
     }
