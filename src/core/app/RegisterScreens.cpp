@@ -2,6 +2,7 @@
 #include "core/app/QGameCore.h"
 #include "core/app/ScreenCalls.h"
 #include "core/app/SubSysMgr.h"
+#include "gameplay/GamePlayResultSys.h"
 #include "gameplay/GamePlaySys.h"
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
@@ -23,6 +24,7 @@ void RegisterScreens(SubSysMgr& manager) {
     manager.AddSubSys(std::make_unique<MainMenuSys>());
     MenuLinks::InstallPlayHooks();
     manager.AddSubSys(std::make_unique<GamePlaySys>());
+    manager.AddSubSys(std::make_unique<GamePlayResultSys>());
 }
 
 void ScreenCalls::UpdateTimeValue(long long seconds, bool shown) {
