@@ -119,7 +119,8 @@ Ref<SceneObject> GamePlayDisplayUI::Find(std::string_view name) const {
 }
 
 void GamePlayDisplayUI::ResetRootCanvas() {
-    if (auto scaler = On<CanvasScaler>(rootObject)) PubMethod::FixResolutionCanvas(*scaler);
+    if (!rootObject) return;
+    if (auto scaler = rootObject->GetInChildren<CanvasScaler>(true)) PubMethod::FixResolutionCanvas(*scaler);
 }
 
 void GamePlayDisplayUI::ShowStartPanel(bool show) {

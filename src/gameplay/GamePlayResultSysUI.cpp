@@ -8,16 +8,13 @@
 #include "core/services/PubMethodFormat.h"
 #include "core/services/PubMethodTemplates.h"
 #include "core/services/QGCommonFunc.h"
-#include "core/widgets/LocalisedText.h"
 #include "core/widgets/NewScrollText.h"
 #include "core/widgets/TextLocaliserUI.h"
 #include "data/StaticData.h"
 #include "data/tables/GameSongsConfigDataMap.h"
-#include "data/tables/Language.h"
 #include "data/tables/LocalDataManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
-#include "engine/render/Font.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -139,15 +136,8 @@ bool GamePlayResultSysUI::OffersNextSong(const GamePlayResutlData& data) {
 }
 
 void GamePlayResultSysUI::SetData(const GamePlayResutlData& data) {
-    if (textTitle) {
-        // A title in Vietnamese is set in the built-in face, as the localised labels around it are.
-        if (Data::Language(LocalisedText::CurrentLanguage()) == Data::Language::Viet) {
-            std::vector<Ref<Label>> labels;
-            textTitle->GetAllInChildren<Label>(labels, true);
-            for (auto& label : labels) label->SetFont(&Font::BuiltIn());
-        }
-        if (auto marquee = textTitle->Get<NewScrollText>()) marquee->SetText(TitleOf(data));
-    }
+    if (auto marquee = textTitle ? textTitle->Get<NewScrollText>() : Ref<NewScrollText>())
+        marquee->SetText(TitleOf(data));
     if (textScore) textScore->SetText(PubMethod::FormatScore(data.score));
     // Songs that keep no best show the run's score as the best.
     bool keepsBest = data.gameType == GameType::Official;

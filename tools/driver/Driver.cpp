@@ -20,6 +20,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Settings.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/OnScreen.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +43,9 @@ constexpr double DefaultUntilSeconds = 30;
 constexpr int MaxFinger = 9;
 /// Where `autoplay` touches a tile: this far up from its lower edge, in world units.
 constexpr float TouchAbove = 0.6f;
+/// How far up a tile `autoplay` looks for a spot that nothing covers, and in what steps.
+constexpr float TouchHighest = 6;
+constexpr float TouchStep = 0.4f;
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -80,6 +85,19 @@ void ForEachObject(const std::function<void(SceneObject&)>& visit) {
     };
     for (Scene* scene : Scene::All())
         for (SceneObject* root : scene->Roots()) walk(*root);
+}
+
+/// Where a finger comes down on a tile: a little above its lower edge, or higher up it where something
+/// else lies over that spot (a finished long tile's burst rides over the lane for a moment), as a player
+/// aims at what they see of it.
+Vec2 TouchPoint(const Music::Tile& tile) {
+    Vec3 at = tile.Object().WorldPosition();
+    for (float above = TouchAbove; above <= TouchHighest; above += TouchStep) {
+        Collider* hit = Physics::Pick({at.x, at.y + above});
+        if (hit && (&hit->Object() == &tile.Object() || hit->Object().IsBelow(tile.Object())))
+            return {at.x, at.y + above};
+    }
+    return {at.x, at.y + TouchAbove};
 }
 
 std::string PathOf(const SceneObject& object) {
@@ -322,8 +340,7 @@ json Driver::AutoPlay(double seconds, double lateMilliseconds) {
                     if (!tile->Object().ActiveInHierarchy() || isHeld(tile) || free.empty()) continue;
                     double beat = tile->Object().LocalPosition().y / scene->UnitsPerSecond();
                     if (now + 1e-9 < beat + late) continue;
-                    Vec3 at = tile->Object().WorldPosition();
-                    Vec2 pixel = view->WorldToScreen({at.x, at.y + TouchAbove});
+                    Vec2 pixel = view->WorldToScreen(TouchPoint(*tile));
                     int finger = free.back();
                     free.pop_back();
                     host.Down(finger, pixel.x, pixel.y);
