@@ -1,11 +1,11 @@
 #include "gameplay/GamePlaySys.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "core/app/QGameCore.h"
 #include "core/services/AsyncDispatcher.h"
 #include "core/services/Constant.h"
+#include "core/services/PubMethodFormat.h"
 #include "core/services/TimerHelper.h"
 #include "data/StaticData.h"
 #include "data/records/UserData.h"
@@ -43,11 +43,6 @@ constexpr int Grey = 142;
 Data::UserData* Player() {
     auto& data = Data::StaticData::Current();
     return data.userData ? &*data.userData : nullptr;
-}
-
-std::int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -96,7 +91,8 @@ void GamePlaySys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
 
 void GamePlaySys::OnEnter() {
     ++entry;
-    bool playable = para->level &&
+    // A level to lay out (notes, and a scale to lay them out by) and something to hear.
+    bool playable = para->level && !para->level->noteData.empty() && para->level->defaultSize > 0 &&
                     (para->gameType == GameType::Youtube ? !para->videoClipPath.empty() : bool(para->clip));
     if (!playable) {
         Log::Error("Song data could not found");
@@ -194,7 +190,7 @@ std::vector<NodeProcesser> GamePlaySys::PreProcesser() const {
 }
 
 void GamePlaySys::FinishLoadingCall(bool showLoading) {
-    startTime = NowMilliseconds();
+    startTime = PubMethod::NowMilliseconds();
     auto publish = [this, showLoading] {
         if (auto& hide = GamePlayHooks::Current().hideLoading) hide(showLoading);
         PublishSongFacts();

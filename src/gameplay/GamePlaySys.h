@@ -172,13 +172,13 @@ private:
     Ref<Tile> continueTile;
     bool isWaitingNextTurn = false;
     bool videoCanPlaying = false;
-    int timePause = 0;
+    [[maybe_unused]] int timePause = 0;
     bool _isRetry = false;
     bool _isFocus = false;
-    int reduceNode = 0;
-    float waitAmount = 1;
-    GameMode currentMode = GameMode::Original;
-    bool checkWin = false;
+    [[maybe_unused]] int reduceNode = 0;
+    [[maybe_unused]] float waitAmount = 1;
+    [[maybe_unused]] GameMode currentMode = GameMode::Original;
+    [[maybe_unused]] bool checkWin = false;
 
     SongClock songClock;
     bool built = false;

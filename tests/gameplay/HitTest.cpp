@@ -36,6 +36,11 @@ TEST_F(Hits, ATapOnTheBeatIsPerfectAtEveryFrameRate) {
     int row = 0;
     for (double fps : {30.0, 60.0, 144.0}) {
         float beat = Play().Para()->level->noteData[std::size_t(row)].posY;
+        // The beat is when the tile's lower edge meets the judging line.
+        RunToSong(beat - 0.5 / fps, 1 / fps);
+        float line = Scene().ComboCheck()->Object().WorldPosition().y;
+        float early = float(beat - Play().SongTime()) * Scene().UnitsPerSecond();
+        EXPECT_NEAR(TrueTile(row).Object().WorldPosition().y - line, early, 1e-3);
         TapAt(row, beat, 1 / fps);
         EXPECT_EQ(Play().PerfectCount(), row + 1) << fps << " frames a second";
         EXPECT_EQ(Play().CurrentScore(), row + 1) << fps << " frames a second";

@@ -53,6 +53,10 @@ TEST_F(Layout, TheTrueLaneWalksOneStepFromTheLastLaneLaid) {
             EXPECT_NEAR(row[std::size_t(lane)]->Object().WorldPosition().y, Scene().RowHeight(times[r]),
                         1e-3);
             EXPECT_NEAR(row[std::size_t(lane)]->Object().WorldPosition().x, -2.7f + 1.8f * float(lane), 1e-4);
+            // A short tile is as tall as the shortest note of a generated level.
+            auto touch = row[std::size_t(lane)]->Get<BoxCollider>();
+            EXPECT_NEAR(touch->Size().y, 4.508f, 1e-4);
+            EXPECT_NEAR(Scene().RowHeight(0.3f), 4.508f, 1e-4);
         }
     }
 }

@@ -26,7 +26,9 @@
 #include "gameplay/GamePlaySysSceneMgr.h"
 #include "gameplay/GamePlaySysUI.h"
 #include "gameplay/LongTile.h"
+#include "gameplay/ShortTile.h"
 #include "gameplay/Tile.h"
+#include "gameplay/TileTriggerController.h"
 #include "support/TempDir.h"
 
 namespace Quenvar::Music {

@@ -2,6 +2,7 @@
 
 #include "PlayFixture.h"
 #include "data/level/LevelFile.h"
+#include "data/tables/LocalDataManager.h"
 #include "engine/io/Package.h"
 #include "gameplay/FxTapPool.h"
 #include "gameplay/GiftTile.h"
@@ -28,6 +29,8 @@ protected:
 /// is held, as a Perfect burst shows and as a gift box comes, saved in the temporary folder.
 TEST_F(Look, DISABLED_ShotsOfARun) {
     auto [clip, level] = Song(3);
+    Data::LocalDataManager::GetInstance().OnTextFileLoaded(
+        "playgiftconfig", "id;rate;rewardType;rewardCount\n1;99;RewardType_Gold;10\n");
     Enter(level, clip);
     auto folder = std::filesystem::temp_directory_path();
     host.Shot(folder / "play-start.png");
@@ -60,12 +63,23 @@ TEST_F(Look, DISABLED_ShotsOfARun) {
             shoot("perfect");
             burst = true;
         }
-        for (auto& box : Scene().GiftBoxes())
-            if (!gift && box->Object().ActiveInHierarchy() &&
-                box->Object().WorldPosition().y < Camera::Main()->Object().WorldPosition().y + 3) {
-                shoot("gift");
-                gift = true;
+        for (auto& box : Scene().GiftBoxes()) {
+            if (gift || !box->Object().ActiveInHierarchy() ||
+                box->Object().WorldPosition().y > Camera::Main()->Object().WorldPosition().y + 3)
+                continue;
+            shoot("gift");
+            gift = true;
+            Vec3 at = box->Object().WorldPosition();
+            Vec2 pixel = PixelOf({at.x, at.y});
+            host.Down(9, pixel.x, pixel.y);
+            host.Step();
+            host.Up(9);
+            for (int i = 0; i < 34; ++i) {
+                player.Touch();
+                host.Step();
             }
+            shoot("gift-open");
+        }
     }
 }
 

@@ -42,9 +42,10 @@ TEST_F(Runs, ARequestThatCannotBePlayedBuildsNothingAndChargesNothing) {
     };
     send(song(Tone(3), std::nullopt));
     send(song({}, LevelOf({2})));
-    EXPECT_EQ(backToMenu, 2) << "the menu is asked for";
+    send(song(Tone(3), LevelOf({})));
+    EXPECT_EQ(backToMenu, 3) << "the menu is asked for";
     send(std::make_shared<ChangeSysPara>(true, ESubSys::GAMEPLAY_SYS));
-    EXPECT_EQ(backToMenu, 2) << "a request that is not a song is no error, and enters nothing";
+    EXPECT_EQ(backToMenu, 3) << "a request that is not a song is no error, and enters nothing";
     host.Run(0.2);
     EXPECT_FALSE(Play().Built());
     EXPECT_EQ(Lives(), 5);

@@ -65,12 +65,20 @@ TEST_F(Stars, EndlessPassesSpeedUpAndEachFullOneEarnsACrownUpToThree) {
         GamePlayState now = GamePlaySys::currentState;
         if (now == GamePlayState::Play && was != GamePlayState::Play) {
             passes.push_back({Play().CurrentVec(), Scene().Audio()->Pitch(), Play().CurrentStar()});
-            // Every row is back untouched and the camera at its start.
             EXPECT_NEAR(Play().CameraSongTime(), 0, 0.05);
+            // Every row is back untouched, and the jump back judged none of them.
             for (auto& row : Scene().Tiles())
-                for (auto& tile : row) EXPECT_FALSE(tile->WasAddScore());
+                for (auto& tile : row) {
+                    EXPECT_FALSE(tile->WasAddScore());
+                    EXPECT_EQ(tile->TriggerState(), TileTriggerState::None);
+                }
         }
         ASSERT_NE(now, GamePlayState::GameOver) << "endless play goes on";
+        // The camera keeps to the song as it is heard, at every speed.
+        if (now == GamePlayState::Play && Scene().Audio()->IsPlaying()) {
+            EXPECT_LT(std::abs(Play().CameraSongTime() - Scene().Audio()->Time()), 0.010)
+                << "pass " << passes.size();
+        }
         was = now;
     }
     const Pass expected[] = {{1, 1, 0}, {1.5f, 1.5f, 3}, {2, 2, 4}, {2.5f, 2.5f, 5}, {3, 3, 6}};
