@@ -1,6 +1,7 @@
 #include "menu/MenuLinks.h"
 
 #include "core/app/QGameCore.h"
+#include "core/services/PreserveSetting.h"
 #include "core/services/PubMethodCanvas.h"
 #include "core/services/QGCommonFunc.h"
 #include "core/widgets/LoadingUIMgr.h"
@@ -11,9 +12,14 @@
 #include "engine/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
+#include "menu/ISettingTabUICallback.h"
+#include "menu/StoreDialog.h"
 
 namespace Quenvar::Music::MenuLinks {
 namespace {
+
+/// English and Vietnamese.
+constexpr int LanguageCount = 2;
 
 Ref<Label> LabelOn(Ref<SceneObject> object) {
     if (!object) return {};
@@ -94,8 +100,22 @@ bool DailyAvailable() {
     return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::DailyDialog) != nullptr;
 }
 
+namespace {
+
+/// The store dialog, registered with the dialog manager on first use: it is the menu's own, sharing the
+/// Store tab's page.
+StoreDialog& Store() {
+    GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
+    if (auto* store = dialogs.GetInstanceDialog<StoreDialog>(DialogType::StoreDialog)) return *store;
+    dialogs.Register(DialogType::StoreDialog, std::make_unique<StoreDialog>());
+    return *dialogs.GetInstanceDialog<StoreDialog>(DialogType::StoreDialog);
+}
+
+}  // namespace
+
 bool StoreAvailable() {
-    return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::StoreDialog) != nullptr;
+    Store();
+    return true;
 }
 
 void OpenWheel() {
@@ -114,8 +134,32 @@ void OpenRate(int fromWhere) {
     GameDialogMgr::GetInstance().OpenNormalDialog(DialogType::RateDialog, {{"fromwhere", fromWhere}});
 }
 
+bool RateAvailable() {
+    return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::RateDialog) != nullptr;
+}
+
 void OpenStore(Data::ShopType page) {
-    Log::Info("the store opens on page {}", int(page));
+    Store().ShowStoreDialog(page);
+    GameDialogMgr::GetInstance().PushDialog(DialogType::StoreDialog);
+}
+
+bool ProfileAvailable() {
+    return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::InfoDialog) != nullptr;
+}
+
+void OpenProfile() {
+    GameDialogMgr::GetInstance().OpenNormalDialog(DialogType::InfoDialog);
+}
+
+void OpenLanguage(ISettingTabUICallback* callback) {
+    GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
+    if (dialogs.GetInstanceDialog(DialogType::LanguageDialog)) {
+        dialogs.OpenNormalDialog(DialogType::LanguageDialog);
+        return;
+    }
+    PreserveSetting& settings = PreserveSetting::GetInstance();
+    settings.SetLanguage((settings.Language() + 1) % LanguageCount);
+    if (callback) callback->RefreshGameLanguage();
 }
 
 bool DialogOpen() {

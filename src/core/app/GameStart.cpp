@@ -18,6 +18,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/list/ListComponents.h"
 #include "engine/video/VideoComponents.h"
+#include "menu/MenuComponents.h"
 
 namespace Quenvar::Music::GameStart {
 namespace {
@@ -41,6 +42,7 @@ void Start() {
     RegisterVideoComponents();
     RegisterCoreComponents();
     RegisterWidgetComponents();
+    RegisterMenuComponents();
     RegisterGameComponents();
     // Texts follow the player's language setting, and labels that name a text key show it in that language,
     // from the text table once it has loaded.
