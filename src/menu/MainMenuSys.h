@@ -15,8 +15,8 @@
 #include "menu/IStoreTabUICallback.h"
 #include "menu/MainMenuTab.h"
 #include "menu/MusicOnUIEvent.h"
-#include "menu/YoutubeTabEvent.h"
 #include "menu/lists/MusicBaseModel.h"
+#include "video/YoutubeTabEvent.h"
 
 namespace Quenvar::Music {
 

@@ -1,5 +1,6 @@
 #include "menu/MenuLinks.h"
 
+#include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameCore.h"
 #include "core/services/PreserveSetting.h"
 #include "core/services/PubMethodCanvas.h"
@@ -12,6 +13,9 @@
 #include "engine/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
+#include "gameplay/GamePlayHooks.h"
+#include "gameplay/GamePlaySys.h"
+#include "gameplay/GamePlaySysPara.h"
 #include "menu/ISettingTabUICallback.h"
 #include "menu/StoreDialog.h"
 
@@ -177,13 +181,35 @@ void CloseTopDialog() {
 }
 
 void StartPlay(PlayRequest request) {
-    Log::Info("play song {}", request.songID);
+    auto para = std::make_shared<GamePlaySysPara>(
+        true, request.songID, request.difficultLevel, std::move(request.clip),
+        std::move(request.videoClipPath), std::move(request.level), request.unlockLevel,
+        std::move(request.vId), request.albumId, GameMode(request.gameMode), GameType(request.gameType),
+        request.showLoading, request.duration);
+    GameEvent event(EventMainType::ChangeSys, std::move(para));
+    QGameCore::GetInstance().GetEventMgr().SendEvent(event);
 }
 
 bool PlayWaitingForStart() {
-    return false;
+    return GamePlaySys::currentState == GamePlayState::Init;
 }
 
-void ReleasePlayResources() {}
+void ReleasePlayResources() {
+    if (auto play = QGameCore::GetInstance().GetSubSys<GamePlaySys>()) play->DestroyResources();
+}
+
+void InstallPlayHooks() {
+    GamePlayHooks& hooks = GamePlayHooks::Current();
+    // The overlay that the menu put up as the song loaded comes down once the run is built.
+    hooks.hideLoading = [](bool loading) {
+        if (loading) {
+            ShowLoading(false, LoadingUIMgr::DefaultOrder);
+        } else {
+            ShowBlankBg(false, LoadingUIMgr::DefaultOrder);
+        }
+    };
+    hooks.backToMenu = [] { PubMethod::ToMainMenu(false, false, false); };
+    hooks.backKey = [] { PubMethod::HandleBackKey(); };
+}
 
 }  // namespace Quenvar::Music::MenuLinks

@@ -101,5 +101,8 @@ void StartPlay(PlayRequest request);
 bool PlayWaitingForStart();
 /// Lets go of the song and level the play screen holds.
 void ReleasePlayResources();
+/// Gives the play screen what it asks of the menu's side: the overlay taken down once the run is built,
+/// the way back to the menu and the back key. Once at start.
+void InstallPlayHooks();
 
 }  // namespace Quenvar::Music::MenuLinks

@@ -7,6 +7,7 @@
 #include "core/app/QGameCore.h"
 #include "data/records/UserData.h"
 #include "driver/Driver.h"
+#include "engine/Log.h"
 #include "support/TempDir.h"
 
 namespace Quenvar::Music {
@@ -49,6 +50,15 @@ TEST_F(BootScreen, AnUnreadableSaveIsKeptAsideAndANewPlayerStarts) {
     std::ifstream kept(storage / "data.dat.damaged");
     std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "this is no save file");
+}
+
+TEST_F(BootScreen, ErrorsAreKeptInTheCrashLog) {
+    game = std::make_unique<Driver>();
+    Run("wait 0.2");
+    Log::Error("a test error to keep");
+    std::ifstream log(storage / "crash.log");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("error a test error to keep"), std::string::npos) << text;
 }
 
 }  // namespace

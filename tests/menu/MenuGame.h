@@ -10,13 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameCore.h"
-#include "core/services/PreserveSetting.h"
-#include "data/DataHooks.h"
 #include "data/StaticData.h"
-#include "data/server/AssetsUpdater.h"
-#include "data/tables/LocalDataManager.h"
 #include "driver/Driver.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TempDir.h"
@@ -53,27 +48,9 @@ protected:
         driver = std::make_unique<Driver>();
     }
 
-    /// What the boot screen does once the content is ready: the design tables, the three save records,
-    /// the player's settings, then the menu.
+    /// Starts the game and lets the boot screen take it to the menu.
     void BootToMenu(const Options& options = {}) {
         Start(options);
-        Run("wait 0.2");
-        QGameCore& core = QGameCore::GetInstance();
-        core.StartCheckUpdate();
-        auto& tables = Data::LocalDataManager::GetInstance();
-        for (int frame = 0; frame < 600; ++frame) {
-            tables.Step();
-            Run("wait 0.016");
-            bool finished = core.GetUpdater() && core.GetUpdater()->State() == UpdateState::StateFinished;
-            if (finished && Data::LocalDataManager::ConfigLoadedCount() == 0) break;
-        }
-        auto& data = Data::StaticData::Current();
-        data.userData = Data::UserData::LoadUserData();
-        data.userLibraryData = Data::UserLibraryData::LoadUserLibraryData();
-        data.userYoutubeData = Data::UserYoutubeData::LoadUserYoutubeData();
-        ASSERT_TRUE(data.userData);
-        PreserveSetting::GetInstance().SetUserID(data.userData->playerID);
-        PubMethod::ToMainMenu(true, true, true);
         Run("until HomeTab");
     }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/services/PreserveSetting.h"
 #include "menu/MainMenuSys.h"
 #include "menu/MainMenuSysUI.h"
 #include "menu/MenuGame.h"

@@ -5,6 +5,7 @@
 #include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameCore.h"
 #include "core/services/PreserveSetting.h"
+#include "core/services/PubMethodTemplates.h"
 #include "core/widgets/LoadingUIMgr.h"
 #include "data/StaticData.h"
 #include "data/records/UserData.h"
@@ -13,7 +14,6 @@
 #include "data/server/AssetsUpdater.h"
 #include "data/tables/LocalDataManager.h"
 #include "engine/Log.h"
-#include "engine/scene/Template.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -45,7 +45,7 @@ PrepareSys::PrepareSys() : SubSysBase(ESubSys::PREPARE_SYS) {}
 void PrepareSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
     SubSysBase::EnterSys(std::move(changeSysPara));
     for (std::string_view path : WarmTemplates)
-        if (!Templates::Exists(path)) Log::Warning("the menu's template {} is missing", path);
+        if (!PubMethod::GetCachePrefabGObyPath(path)) Log::Warning("the menu's template {} is missing", path);
     QGameCore::GetInstance().StartCheckUpdate();
     loadingState = true;
 }

@@ -13,6 +13,7 @@
 #include "core/services/NativePluginMgr.h"
 #include "core/services/ObjectPools.h"
 #include "core/services/ProjectSystem.h"
+#include "core/services/PubMethodTemplates.h"
 #include "core/services/QGCommonFunc.h"
 #include "core/services/TimerHelper.h"
 #include "core/widgets/LoadingUIMgr.h"
@@ -153,6 +154,8 @@ void QGameCore::InitQGameUI() {
     // The text fields' host: the desktop's keyboard needs no more than a place to live.
     SceneObject::Create("");
     uiParent->KeepAcrossLoads();
+    if (auto reporter = PubMethod::GetInstanceGObyPath("Prefabs/CommonSys/CrashReporter"))
+        reporter->KeepAcrossLoads();
 }
 
 void QGameCore::ContinueInit() {

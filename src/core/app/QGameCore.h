@@ -70,6 +70,7 @@ public:
 
     GameEventMgr& GetEventMgr() { return eventMgr; }
     GameResourceMgr& GetResourceMgr() { return *resMgr; }
+    bool HasResourceMgr() const { return resMgr != nullptr; }
     Ref<LevelMgr> GetLevelMgr() const { return levelMgr; }
     Ref<AssetsUpdater> GetUpdater() const { return updater; }
     GameAudioMgr& GetAudioMgr() { return *audioMgr; }

@@ -2,8 +2,10 @@
 #include "core/app/QGameCore.h"
 #include "core/app/ScreenCalls.h"
 #include "core/app/SubSysMgr.h"
+#include "gameplay/GamePlaySys.h"
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
+#include "menu/MenuLinks.h"
 
 namespace Quenvar::Music {
 
@@ -19,6 +21,8 @@ void RegisterScreens(SubSysMgr& manager) {
     };
     manager.AddSubSys(std::make_unique<PrepareSys>());
     manager.AddSubSys(std::make_unique<MainMenuSys>());
+    MenuLinks::InstallPlayHooks();
+    manager.AddSubSys(std::make_unique<GamePlaySys>());
 }
 
 void ScreenCalls::UpdateTimeValue(long long seconds, bool shown) {

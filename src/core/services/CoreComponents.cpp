@@ -1,5 +1,6 @@
 #include "core/services/CoreComponents.h"
 
+#include "core/services/CrashReporter.h"
 #include "core/services/LoadScene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -7,6 +8,8 @@
 namespace Quenvar::Music {
 
 void RegisterCoreComponents() {
+    Templates::Register("CrashReporter",
+                        [](SceneObject& object, const TemplateNode&) { object.Add<CrashReporter>(); });
     // <LoadScene scene="MainMenu" wait="2" />
     Templates::Register("LoadScene", [](SceneObject& object, const TemplateNode& node) {
         auto loader = object.Add<LoadScene>();

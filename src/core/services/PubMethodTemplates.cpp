@@ -1,5 +1,9 @@
 #include "core/services/PubMethodTemplates.h"
 
+#include <algorithm>
+
+#include "core/app/QGameCore.h"
+#include "core/services/GameResourceMgr.h"
 #include "engine/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Template.h"
@@ -18,6 +22,18 @@ Ref<SceneObject> GetInstanceGObyPath(std::string_view prefabPath, Ref<SceneObjec
         Log::Error("{} cannot be built: {}", prefabPath, error.what());
         return {};
     }
+}
+
+std::optional<Prefab> GetCachePrefabGObyPath(std::string_view prefabPath) {
+    if (!QGameCore::Exists() || !QGameCore::GetInstance().HasResourceMgr()) return std::nullopt;
+    if (std::find(std::begin(PresetPrefabs), std::end(PresetPrefabs), prefabPath) == std::end(PresetPrefabs))
+        return std::nullopt;
+    // The resource manager keeps what it found under the template's key for the rest of the run.
+    return QGameCore::GetInstance().GetResourceMgr().GetResourceByPath<Prefab>(prefabPath);
+}
+
+Ref<SceneObject> GetInstanceGObyPrefab(const Prefab& prefab, Ref<SceneObject> parent) {
+    return GetInstanceGObyPath(prefab.path, parent);
 }
 
 Sprite GetRewardIcon(Data::RewardType type) {

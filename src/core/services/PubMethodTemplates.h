@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "core/services/Prefab.h"
 #include "data/tables/RewardType.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +14,16 @@ namespace Quenvar::Music::PubMethod {
 /// A new copy of the template under `parent` (the top of the active scene when null), named and placed as
 /// the template is. Null, with an error logged, when there is no such template or it cannot be built.
 Ref<SceneObject> GetInstanceGObyPath(std::string_view prefabPath, Ref<SceneObject> parent = {});
+
+/// The menu's templates, read once and kept: null before the resource manager exists and for any path
+/// but these seven.
+inline constexpr std::string_view PresetPrefabs[] = {
+    "Prefabs/MainMenuSys/MainMenu",   "Prefabs/MainMenuSys/HomeTab",  "Prefabs/MainMenuSys/MusicTab",
+    "Prefabs/MainMenuSys/LibraryTab", "Prefabs/MainMenuSys/StoreTab", "Prefabs/MainMenuSys/SettingTab",
+    "Prefabs/CommonSys/CommonUI"};
+std::optional<Prefab> GetCachePrefabGObyPath(std::string_view prefabPath);
+/// A new copy of a template already in hand.
+Ref<SceneObject> GetInstanceGObyPrefab(const Prefab& prefab, Ref<SceneObject> parent = {});
 
 /// The icon of a reward of experience, gold, diamonds or lives, sized in reference units; an empty sprite
 /// for any other kind.

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "data/records/YoutubeSongData.h"
-#include "menu/YoutubeTabEvent.h"
 #include "menu/lists/MusicBaseModel.h"
+#include "video/YoutubeTabEvent.h"
 
 namespace Quenvar::Music {
 

@@ -1,0 +1,155 @@
+#include "gameplay/GamePlaySysUI.h"
+
+#include <memory>
+
+#include "core/app/QGameCore.h"
+#include "core/services/Constant.h"
+#include "core/services/TimerHelper.h"
+#include "gameplay/ClampComboCheck.h"
+#include "gameplay/GamePlayHooks.h"
+#include "gameplay/IGamePlayDisplay.h"
+#include "gameplay/IGamePlaySysCallback.h"
+
+namespace Quenvar::Music {
+
+GamePlaySysUI::GamePlaySysUI(IGamePlaySysCallback& owner, GameType type, float delayWin)
+    : callback(&owner), gameType(type), timeWin(delayWin) {
+    if (auto& make = GamePlayHooks::Current().makeDisplay) display = make(*this, type);
+    if (display) {
+        display->UpdateScore(0);
+        display->ShowStartPanel(true);
+    }
+}
+
+GamePlaySysUI::~GamePlaySysUI() {
+    Destroy();
+}
+
+void GamePlaySysUI::OnStart() {
+    auto begin = [this] {
+        if (auto clamp = ClampComboCheck::Instance()) clamp->SetupWhenPlaying();
+        if (display) display->ShowStartPanel(false);
+        PrepareStart(false);
+    };
+    if (gameType != GameType::Youtube) {
+        begin();
+        return;
+    }
+    // A video-site song needs the network before anything starts.
+    QGameCore::GetInstance().HasInternet(Guard(this, [this, begin](bool connected) {
+        if (connected) {
+            begin();
+        } else if (auto& error = GamePlayHooks::Current().networkError) {
+            error();
+        }
+    }));
+}
+
+void GamePlaySysUI::PrepareStart(bool pause) {
+    if (pause) {
+        TimerHelper::KillTimer(timerID);
+        timerID = -1;
+        return;
+    }
+    if (display) display->ShowCountdown(true);
+    callback->OnChangeGameState(GamePlayState::Prepare, 0);
+    SetTimeDown(Constant::TIME_TO_START, [this] {
+        if (display) display->ShowCountdown(false);
+        callback->OnStart();
+    });
+}
+
+void GamePlaySysUI::SetTimeDown(int totalTime, std::function<void()> finish) {
+    TimerHelper::KillTimer(timerID);
+    // The timer's function is copied for each call, so the count lives outside it.
+    auto count = std::make_shared<int>(totalTime);
+    timerID = TimerHelper::SetRepeatTimer(Guard(this,
+                                                [this, count, finish] {
+                                                    if (*count > 0) {
+                                                        GamePlayHooks::Current().PlayEffect("Sounds/clock");
+                                                        if (display) display->ShowCountdownNumber(*count);
+                                                        --*count;
+                                                        return;
+                                                    }
+                                                    TimerHelper::KillTimer(timerID);
+                                                    timerID = -1;
+                                                    if (finish) finish();
+                                                }),
+                                          1.0f);
+}
+
+bool GamePlaySysUI::CountingDown() const {
+    return timerID >= 0 && TimerHelper::IsLive(timerID);
+}
+
+void GamePlaySysUI::HideCoolDownPanel() {
+    TimerHelper::KillTimer(timerID);
+    timerID = -1;
+    if (display) display->ShowCountdown(false);
+}
+
+void GamePlaySysUI::OnResumeGameFocus() {
+    HideCoolDownPanel();
+    callback->OnResumeGame(true);
+}
+
+void GamePlaySysUI::OnResumeGameRetry() {
+    HideCoolDownPanel();
+    callback->OnResumeGame(true);
+}
+
+void GamePlaySysUI::OnResume() {
+    if (display) display->ShowCountdown(true);
+    SetTimeDown(Constant::TIME_TO_START, [this] {
+        if (display) display->ShowCountdown(false);
+        callback->OnResumeGame(true);
+    });
+}
+
+void GamePlaySysUI::onResumeGamePause() {
+    OnResume();
+}
+
+void GamePlaySysUI::ResetRootCanvas() {
+    if (display) display->ResetRootCanvas();
+}
+
+void GamePlaySysUI::SetSongInfo(std::string_view title, std::string_view art, int highScore, int highStar) {
+    if (display) display->SetSongInfo(title, art, highScore, highStar);
+}
+
+void GamePlaySysUI::UpdateScore(int score) {
+    if (display) display->UpdateScore(score);
+}
+
+void GamePlaySysUI::UpdateCombo(TileTriggerState state, int count) {
+    if (display) display->UpdateCombo(state, count);
+}
+
+void GamePlaySysUI::AddStar(float) {
+    if (starCount >= StarSlots) return;
+    if (display) display->AddStar(starCount);
+    ++starCount;
+}
+
+void GamePlaySysUI::SetStatusBar(float fillAmount) {
+    if (display) display->SetStatusBar(fillAmount);
+}
+
+void GamePlaySysUI::ShowEndlessEff() {
+    if (display) display->ShowEndlessEff();
+}
+
+void GamePlaySysUI::SetVideoUrl(std::string_view, float, std::function<void(float)>) {}
+
+void GamePlaySysUI::PlayVideo(float) {}
+
+void GamePlaySysUI::PauseVideo(bool, float) {}
+
+void GamePlaySysUI::Destroy() {
+    TimerHelper::KillTimer(timerID);
+    timerID = -1;
+    display.reset();
+}
+
+}  // namespace Quenvar::Music

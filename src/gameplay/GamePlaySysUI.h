@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/Ref.h"
+#include "gameplay/GamePlayTypes.h"
+
+namespace Quenvar::Music {
+
+class IGamePlayDisplay;
+class IGamePlaySysCallback;
+
+/// The play screen's view of one run: the start, the countdowns and what the in-game display shows.
+/// It keeps the run's side of the display (the countdown's timer and sounds, the zones placed for play,
+/// the reports to the play screen) and hands the pictures to the display that `GamePlayHooks::makeDisplay`
+/// builds; with no display the run goes on unseen, and `OnStart` starts it.
+class GamePlaySysUI : public Tracked {
+public:
+    /// `delayWin` is carried for the display; nothing uses it.
+    GamePlaySysUI(IGamePlaySysCallback& callback, GameType type, float delayWin);
+    ~GamePlaySysUI() override;
+
+    /// The start button: places the zones for play, hides the start panel and counts down from 3.
+    void OnStart();
+    /// Starts the countdown (false), or stops it (true).
+    void PrepareStart(bool pause);
+    /// Counts down `totalTime` seconds, a number and a tick each second, then calls `finish`.
+    void SetTimeDown(int totalTime, std::function<void()> finish);
+    void HideCoolDownPanel();
+    /// Resumes at once: after an interruption, and after a revival.
+    void OnResumeGameFocus();
+    void OnResumeGameRetry();
+    /// Resumes after a countdown of 3.
+    void OnResume();
+    void onResumeGamePause();
+
+    void ResetRootCanvas();
+    void SetSongInfo(std::string_view title, std::string_view art, int highScore, int highStar);
+    void UpdateScore(int score);
+    void UpdateCombo(TileTriggerState state, int count);
+    /// Flies in the next star or crown; after the sixth, nothing.
+    void AddStar(float currentVec);
+    void SetStatusBar(float fillAmount);
+    void ShowEndlessEff();
+
+    /// The video view of video-site songs. It is empty: such songs have no player in this game.
+    void SetVideoUrl(std::string_view url, float length, std::function<void(float)> prepareFinish);
+    void PlayVideo(float speed);
+    void PauseVideo(bool pause, float time);
+
+    /// Drops the display and stops the countdown.
+    void Destroy();
+
+    GameType Type() const { return gameType; }
+    float WinDelay() const { return timeWin; }
+    bool CountingDown() const;
+    int StarCount() const { return starCount; }
+    IGamePlayDisplay* Display() const { return display.get(); }
+
+    /// Icons that can fly in: three stars and three crowns.
+    static constexpr int StarSlots = 6;
+
+private:
+    IGamePlaySysCallback* callback;
+    GameType gameType;
+    float timeWin;
+    std::unique_ptr<IGamePlayDisplay> display;
+    int timerID = -1;
+    int starCount = 0;
+};
+
+}  // namespace Quenvar::Music
