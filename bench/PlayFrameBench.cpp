@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "../tests/support/FakeHost.h"
 #include "../tests/support/TempDir.h"
@@ -33,7 +34,9 @@ struct Run {
         Settings::Current().Set("DATA_DIR", storage.Path().string());
         Engine::Start(host);
         GameStart::Start();
-        Step(3);
+        // The boot screen opens the menu once the content is ready; the run starts from there.
+        for (int i = 0; i < 600 && QGameCore::GetInstance().CurSubSys() != ESubSys::MAINMENU_SYS; ++i)
+            Step(1);
         Level level;
         level.songData.ID = 1;
         level.defaultSize = 6;
@@ -54,7 +57,9 @@ struct Run {
         for (auto& row : Play().SceneMgr()->Tiles())
             for (auto& tile : row) tile->CancelCheck();
         Play().SysUI()->OnStart();
-        while (GamePlaySys::currentState != GamePlayState::Play) Step(1);
+        for (int i = 0; i < 600 && GamePlaySys::currentState != GamePlayState::Play; ++i) Step(1);
+        if (GamePlaySys::currentState != GamePlayState::Play)
+            throw std::runtime_error("the run did not start");
     }
     ~Run() {
         Engine::Stop();

@@ -2,6 +2,7 @@
 
 #include "core/app/QGameInstance.h"
 #include "core/services/CoreComponents.h"
+#include "core/services/DeviceMusicSource.h"
 #include "core/services/PreserveSetting.h"
 #include "core/widgets/LocalisedText.h"
 #include "core/widgets/WidgetComponents.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/list/ListComponents.h"
 #include "engine/video/VideoComponents.h"
+#include "menu/MenuComponents.h"
+#include "video/VideoSiteComponents.h"
 
 namespace Quenvar::Music::GameStart {
 namespace {
@@ -39,9 +42,12 @@ void Start() {
     RegisterAnimComponents();
     RegisterPhysicsComponents();
     RegisterVideoComponents();
+    RegisterVideoSiteComponents();
     RegisterCoreComponents();
     RegisterWidgetComponents();
+    RegisterMenuComponents();
     RegisterGameComponents();
+    DeviceMusicSource::Connect();
     // Texts follow the player's language setting, and labels that name a text key show it in that language,
     // from the text table once it has loaded.
     Data::DataHooks::Current().language = [] { return PreserveSetting::GetInstance().Language(); };

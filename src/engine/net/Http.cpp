@@ -35,11 +35,19 @@ bool HasLineBreakOrControl(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
-/// `url` fit for one line of the log, whatever a caller put in it.
+/// `url` fit for one line of the log, whatever a caller put in it, and without the value of a "key" query
+/// member: services that take a key in the address must not find it in the log.
 std::string Printable(std::string_view url) {
     std::string line(url);
     for (char& c : line)
         if (HasLineBreakOrControl({&c, 1})) c = '?';
+    for (std::size_t at = line.find("key="); at != line.npos; at = line.find("key=", at)) {
+        bool member = at > 0 && (line[at - 1] == '?' || line[at - 1] == '&');
+        at += 4;
+        if (!member) continue;
+        std::size_t end = std::min(line.find_first_of("&#", at), line.size());
+        line.replace(at, end - at, "***");
+    }
     return line;
 }
 

@@ -85,6 +85,7 @@ private:
     std::int32_t cellX = 0;
     std::int32_t cellY = 0;
     std::int32_t indexSlot = -1;
+    std::int32_t indexLevel = 0;
     bool indexLarge = false;
 };
 

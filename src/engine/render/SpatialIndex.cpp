@@ -1,5 +1,6 @@
 #include "engine/render/SpatialIndex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,28 +14,41 @@ constexpr float FarthestCell = 1e8f;
 
 }  // namespace
 
-bool SpatialIndex::IsLarge(const Rect& b) {
-    bool finite =
-        std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height);
-    return !finite || b.width > CellSize || b.height > CellSize || std::abs(b.x) > FarthestCell ||
-           std::abs(b.y) > FarthestCell;
+float SpatialIndex::SizeOf(int level) {
+    float size = CellSize;
+    for (int i = 0; i < level; ++i) size *= LevelGrowth;
+    return size;
 }
 
-SpatialIndex::Cell SpatialIndex::CellOf(const Rect& bounds) {
+int SpatialIndex::LevelOf(const Rect& b) {
+    bool finite =
+        std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height);
+    if (!finite || std::abs(b.x) > FarthestCell || std::abs(b.y) > FarthestCell) return -1;
+    float extent = std::max(b.width, b.height);
+    for (int level = 0; level < Levels; ++level)
+        if (extent <= SizeOf(level)) return level;
+    return -1;
+}
+
+SpatialIndex::Cell SpatialIndex::CellOf(const Rect& bounds, int level) {
     Vec2 centre = bounds.Center();
-    return {std::int32_t(std::floor(centre.x / CellSize)), std::int32_t(std::floor(centre.y / CellSize))};
+    float size = SizeOf(level);
+    return {std::int32_t(std::floor(centre.x / size)), std::int32_t(std::floor(centre.y / size)), level};
 }
 
 std::vector<Drawable*>& SpatialIndex::ListOf(const Drawable& drawable) {
-    return drawable.indexLarge ? large : cells[Cell{drawable.cellX, drawable.cellY}];
+    return drawable.indexLarge ? large : cells[Cell{drawable.cellX, drawable.cellY, drawable.indexLevel}];
 }
 
 void SpatialIndex::Insert(Drawable& drawable) {
-    drawable.indexLarge = IsLarge(drawable.worldBounds);
+    int level = LevelOf(drawable.worldBounds);
+    drawable.indexLarge = level < 0;
     if (!drawable.indexLarge) {
-        Cell cell = CellOf(drawable.worldBounds);
+        Cell cell = CellOf(drawable.worldBounds, level);
         drawable.cellX = cell.x;
         drawable.cellY = cell.y;
+        drawable.indexLevel = level;
+        ++perLevel[level];
     }
     auto& list = ListOf(drawable);
     drawable.indexSlot = std::int32_t(list.size());
@@ -49,6 +63,7 @@ void SpatialIndex::Erase(Drawable& drawable) {
     last->indexSlot = drawable.indexSlot;
     list.pop_back();
     drawable.indexSlot = -1;
+    if (!drawable.indexLarge) --perLevel[drawable.indexLevel];
 }
 
 void SpatialIndex::Add(Drawable& drawable) {
@@ -65,11 +80,11 @@ void SpatialIndex::Remove(Drawable& drawable) {
 
 void SpatialIndex::Update(Drawable& drawable) {
     if (drawable.indexSlot < 0) return;
-    bool nowLarge = IsLarge(drawable.worldBounds);
-    if (!nowLarge && !drawable.indexLarge) {
-        Cell cell = CellOf(drawable.worldBounds);
-        if (cell.x == drawable.cellX && cell.y == drawable.cellY) return;
-    } else if (nowLarge && drawable.indexLarge) {
+    int level = LevelOf(drawable.worldBounds);
+    if (level >= 0 && !drawable.indexLarge) {
+        Cell cell = CellOf(drawable.worldBounds, level);
+        if (cell == Cell{drawable.cellX, drawable.cellY, drawable.indexLevel}) return;
+    } else if (level < 0 && drawable.indexLarge) {
         return;
     }
     Erase(drawable);
@@ -78,23 +93,27 @@ void SpatialIndex::Update(Drawable& drawable) {
 
 void SpatialIndex::Query(const Rect& area, std::vector<Drawable*>& into) const {
     into.insert(into.end(), large.begin(), large.end());
-    if (cells.empty()) return;
-    // A small drawable reaches at most a cell beyond the cell of its centre.
-    auto low = [](float v) { return std::int64_t(std::floor(v / CellSize)) - 1; };
-    auto high = [](float v) { return std::int64_t(std::floor(v / CellSize)) + 1; };
-    std::int64_t x0 = low(area.x), x1 = high(area.x + area.width);
-    std::int64_t y0 = low(area.y), y1 = high(area.y + area.height);
-    // A view wider than the cells in use walks the cells instead of the view.
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) > std::int64_t(cells.size())) {
-        for (const auto& [cell, list] : cells)
-            if (cell.x >= x0 && cell.x <= x1 && cell.y >= y0 && cell.y <= y1)
-                into.insert(into.end(), list.begin(), list.end());
-        return;
+    for (int level = 0; level < Levels; ++level) {
+        if (perLevel[level] == 0) continue;
+        float size = SizeOf(level);
+        // A drawable reaches at most a cell beyond the cell of its centre.
+        auto low = [size](float v) { return std::int64_t(std::floor(v / size)) - 1; };
+        auto high = [size](float v) { return std::int64_t(std::floor(v / size)) + 1; };
+        std::int64_t x0 = low(area.x), x1 = high(area.x + area.width);
+        std::int64_t y0 = low(area.y), y1 = high(area.y + area.height);
+        // A view wider than the cells in use walks the cells instead of the view.
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > std::int64_t(cells.size())) {
+            for (const auto& [cell, list] : cells)
+                if (cell.level == level && cell.x >= x0 && cell.x <= x1 && cell.y >= y0 && cell.y <= y1)
+                    into.insert(into.end(), list.begin(), list.end());
+            continue;
+        }
+        for (std::int64_t y = y0; y <= y1; ++y)
+            for (std::int64_t x = x0; x <= x1; ++x)
+                if (auto found = cells.find(Cell{std::int32_t(x), std::int32_t(y), level});
+                    found != cells.end())
+                    into.insert(into.end(), found->second.begin(), found->second.end());
     }
-    for (std::int64_t y = y0; y <= y1; ++y)
-        for (std::int64_t x = x0; x <= x1; ++x)
-            if (auto found = cells.find(Cell{std::int32_t(x), std::int32_t(y)}); found != cells.end())
-                into.insert(into.end(), found->second.begin(), found->second.end());
 }
 
 }  // namespace Quenvar

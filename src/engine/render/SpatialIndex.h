@@ -17,7 +17,12 @@ class Drawable;
 class SpatialIndex {
 public:
     /// World units a cell spans; a few lanes' width, so that a screen covers a few dozen cells.
+    /// The finest cells' size. Each coarser level's cells are `LevelGrowth` times larger, so a drawable is
+    /// filed by its centre in the finest level whose cells are at least its size, and reaches no further
+    /// than the cells next to its own.
     static constexpr float CellSize = 2;
+    static constexpr int LevelGrowth = 4;
+    static constexpr int Levels = 6;
 
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
@@ -33,23 +38,28 @@ private:
     struct Cell {
         std::int32_t x;
         std::int32_t y;
+        std::int32_t level;
         bool operator==(const Cell&) const = default;
     };
     struct CellHash {
         std::size_t operator()(const Cell& c) const {
             return std::size_t(std::uint32_t(c.x)) * 0x9E3779B1u ^
-                   std::size_t(std::uint32_t(c.y)) * 0x85EBCA77u;
+                   std::size_t(std::uint32_t(c.y)) * 0x85EBCA77u ^ std::size_t(c.level) * 0xC2B2AE3Du;
         }
     };
 
-    static bool IsLarge(const Rect& bounds);
-    static Cell CellOf(const Rect& bounds);
+    static float SizeOf(int level);
+    /// The level a drawable of these bounds is filed in, or -1 when it goes with the large ones.
+    static int LevelOf(const Rect& bounds);
+    static Cell CellOf(const Rect& bounds, int level);
     std::vector<Drawable*>& ListOf(const Drawable& drawable);
     void Insert(Drawable& drawable);
     void Erase(Drawable& drawable);
 
     std::unordered_map<Cell, std::vector<Drawable*>, CellHash> cells;
     std::vector<Drawable*> large;
+    /// How many drawables each level holds, so a query skips the empty ones.
+    std::size_t perLevel[Levels] = {};
     std::size_t count = 0;
 };
 

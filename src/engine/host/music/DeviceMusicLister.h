@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace Quenvar {
+
+/// Lists the player's own MP3 files: a worker walks the music folder, reads each song's tags and length, and
+/// the messages (one a song, then "null") reach the receiver on the main thread, a few at a time so that a
+/// long list costs no frame more than a small slice of it.
+///
+/// A song's "Path" is its file's path as text; a path that is not UTF-8 travels escaped (see
+/// `DeviceMusic::PathText`), and `DeviceMusic::PathFromText` gives back the file to open.
+class DeviceMusicLister {
+public:
+    /// Runs work on the main thread at a later frame, never at once: the lister posts its deliveries
+    /// through it from any thread, its own main-thread ones included.
+    using Post = std::function<void(std::function<void()> work)>;
+    using Send = std::function<void(std::string message)>;
+
+    /// How much of one frame the deliveries may take, in seconds; at least one message goes each frame.
+    static constexpr double FrameBudgetSeconds = 0.002;
+
+    explicit DeviceMusicLister(Post post);
+    DeviceMusicLister(const DeviceMusicLister&) = delete;
+    DeviceMusicLister& operator=(const DeviceMusicLister&) = delete;
+    /// Stops a listing that runs.
+    ~DeviceMusicLister();
+
+    /// Starts listing `folder` to `send`. A listing still running is stopped first, and none of its
+    /// messages arrive after this call. Main thread.
+    void List(std::filesystem::path folder, Send send);
+    /// Stops the worker and waits for it; messages not yet delivered are dropped. Main thread; for quitting.
+    void Stop();
+    /// Whether a listing has messages still to come.
+    bool Busy() const;
+
+private:
+    struct Channel;
+
+    /// The worker's whole run: find every song, then read and send them one by one.
+    static void Walk(std::shared_ptr<Channel> channel, std::uint64_t generation, std::filesystem::path folder,
+                     std::shared_ptr<std::atomic<bool>> cancelled);
+
+    std::shared_ptr<Channel> channel;
+    std::shared_ptr<std::atomic<bool>> cancelled;
+    std::thread worker;
+};
+
+}  // namespace Quenvar
