@@ -153,6 +153,8 @@ void GamePlayResultSysUI::SetData(const GamePlayResutlData& data) {
     SetActive(Find("NextGlow"), next);
     PlaceSideButtons(next);
     ShowStars(data.star);
+    // The light behind the marks is for a run that earned one.
+    SetActive(Find("StarGlow"), data.star > 0);
     for (std::size_t i = 0; i < rewardList.size(); ++i) {
         if (i < data.rewards.size()) {
             const Data::RewardData& reward = data.rewards[i];
