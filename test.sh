@@ -5,4 +5,5 @@ root=$(cd "$(dirname "$0")" && pwd)
 . "$root/tools/prepare.sh"
 preset=${1:-release}
 prepare "$preset"
-ctest --preset "$preset" -j "$(nproc)"
+# Half the cores: the end-to-end tests run the whole game in real time and should not starve each other.
+ctest --preset "$preset" -j "$(( ($(nproc) + 1) / 2 ))"

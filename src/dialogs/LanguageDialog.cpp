@@ -1,7 +1,7 @@
 #include "dialogs/LanguageDialog.h"
 
 #include "core/services/PreserveSetting.h"
-#include "dialogs/ISettingTabUICallback.h"
+#include "menu/ISettingTabUICallback.h"
 
 namespace Quenvar::Music {
 

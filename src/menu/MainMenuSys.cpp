@@ -4,21 +4,26 @@
 
 #include <algorithm>
 
+#include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameCore.h"
 #include "core/services/Constant.h"
 #include "core/services/GameAudioMgr.h"
 #include "core/services/GameResourceMgr.h"
 #include "core/services/NativePluginMgr.h"
+#include "core/services/PreserveSetting.h"
 #include "core/services/ProjectSystem.h"
 #include "core/services/PubMethodFormat.h"
 #include "core/services/PubMethodTemplates.h"
 #include "core/services/TimerHelper.h"
+#include "data/DataHooks.h"
 #include "data/StaticData.h"
 #include "data/level/LevelFile.h"
 #include "data/records/UserData.h"
 #include "data/tables/GameAlbumsConfigDataMap.h"
 #include "data/tables/GameSongsConfigDataMap.h"
+#include "data/tables/LevelConfigDataMap.h"
 #include "data/tables/LocalDataManager.h"
+#include "data/tables/PurchaseLevelConfigDataMap.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/io/Preferences.h"
@@ -28,6 +33,10 @@
 #include "menu/MainMenuSysPara.h"
 #include "menu/MainMenuSysUI.h"
 #include "menu/MenuLinks.h"
+#include "menu/Prices.h"
+#include "menu/StoreShop.h"
+#include "menu/lists/LevelLabelModel.h"
+#include "menu/lists/LevelSongModel.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -38,6 +47,8 @@ constexpr int LoadingOrder = 100;
 /// The play screen's modes and kinds of song, as it numbers them.
 constexpr int OriginalMode = 1;
 constexpr int OfficialSong = 0;
+/// The cost type that the tables leave empty: no price, and no purchase offered.
+constexpr int NoPrice = 2;
 
 Data::UserData* Player() {
     auto& player = Data::StaticData::Current().userData;
@@ -95,12 +106,14 @@ void MainMenuSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
     QGameCore& core = QGameCore::GetInstance();
     auto root = PubMethod::GetInstanceGObyPath(MainMenuSysUI::PrefabPath, core.GetUIParentGO());
     if (!root) return;
-    sysUI.reset(new MainMenuSysUI(root, this));
+    sysUI.reset(new MainMenuSysUI(root, {this, this, this, this}));
     musicInitialized = false;
     libraryInitialized = false;
     youtubeInitilized = false;
 
     InitHomeTab();
+    InitMusicTab();
+    InitSettingTab();
     if (!WeakMemory()) {
         if (CommonSys* bars = CommonSys::Instance()) {
             auto& tabs = bars->TabList();
@@ -118,7 +131,6 @@ void MainMenuSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
     FinishLoading(request->showLoading, request->showAds);
 
     sysUI->SetStartPage(request->childSysType);
-    if (CommonSys* bars = CommonSys::Instance()) bars->SetSelectedButton(sysUI->CurrentPage());
 
     Preferences& preferences = Preferences::Current();
     if (preferences.GetInt(Constant::POLICY_KEY, 0) == 0) {
@@ -273,7 +285,7 @@ void MainMenuSys::ToMainMenuTab(MainMenuTab tab, int childTab) {
             break;
         case MainMenuTab::StoreTab:
             if (childTab < 0 || childTab > 2) return;
-            currentShopTab = Data::ShopType(childTab);
+            OnStoreEventClick(Data::ShopType(childTab));
             break;
         case MainMenuTab::YoutubeTab: OnYoutubeTabUIEvent(YoutubeTabEvent::MySong); break;
         default: break;
@@ -289,8 +301,19 @@ void MainMenuSys::ResetRootCanvas() {
     if (sysUI) sysUI->ResetRootCanvas();
 }
 
-void MainMenuSys::OnMusicUIEvent(MusicOnUIEvent evt, bool) {
+void MainMenuSys::OnMusicUIEvent(MusicOnUIEvent evt, bool forceReset) {
     currentMusicTab = evt;
+    if (sysUI) sysUI->OnMusicUIEvent(evt, forceReset);
+}
+
+void MainMenuSys::ResetLibraryTab() {}
+
+void MainMenuSys::RefreshPlayerName(std::string_view playerName) {
+    if (sysUI) sysUI->RefreshPlayerName(playerName);
+}
+
+void MainMenuSys::RefreshMusicData(MusicOnUIEvent evt, const MusicModels& levelModels) {
+    if (sysUI) sysUI->RefreshMusicData(evt, levelModels);
 }
 
 void MainMenuSys::OnYoutubeTabUIEvent(YoutubeTabEvent evt) {
@@ -387,46 +410,14 @@ void MainMenuSys::OnRateClick() {
 void MainMenuSys::OnPurchaseHotAlbum() {
     if (!hotAlbum) return;
     // The cost type that the tables leave empty is no price at all.
-    if (int(hotAlbum->costType) == 2) return;
+    if (int(hotAlbum->costType) == NoPrice) return;
     MenuLinks::OpenConfirm("confirm_purchase", "confirm_purchase_album", {hotAlbum->albumName}, "confirm_no",
-                           "confirm_yes", Guard(this, [this] { BuyHotAlbum(); }));
-}
-
-void MainMenuSys::BuyHotAlbum() {
-    Data::UserData* player = Player();
-    if (!hotAlbum || !player) return;
-    GameAudioMgr& audio = QGameCore::GetInstance().GetAudioMgr();
-    Data::UserDataChanges changes;
-    float price = hotAlbum->costValue;
-    bool gold = hotAlbum->costType == Data::CostType::CostType_Gold;
-    if (gold || hotAlbum->costType == Data::CostType::CostType_Diamon) {
-        float balance = float(gold ? player->gold : player->diamon);
-        if (price > balance) {
-            audio.MakeAudioOn("Sounds/buy_fail");
-            MenuLinks::OpenConfirm(
-                "purchase_failed", gold ? "not_enough_gold" : "not_enough_diamond", {}, "confirm_ok",
-                "confirm_buy", [gold] {
-                    if (CommonSys* bars = CommonSys::Instance())
-                        bars->OnUIEvent(gold ? CommonUIEventType::AddGold : CommonUIEventType::AddDiamon);
-                });
-            return;
-        }
-        changes[gold ? "gold" : "diamon"] = double(balance - price);
-    }
-    audio.MakeAudioOn("Sounds/unlock");
-    std::vector<std::int32_t> albums = player->albumsOwner;
-    albums.push_back(hotAlbum->id);
-    Data::SongOwnerDataList owned = player->songsOwner;
-    if (const Data::GameSongsConfigDataMap* songs = Songs())
-        for (const Data::GameSongsConfigData& song : songs->GetSongsOnAlbum(hotAlbum->id))
-            // A song already owned keeps its one record and its best run.
-            if (!owned.GetDataByID(song.id)) owned.songsOwner.emplace_back(song.id, song.unlockType);
-    changes["albumsOwner"] = albums;
-    changes["songsOwner"] = owned;
-    Data::StaticData::UpdateUserData(changes);
-    MenuLinks::OpenNotice("congratulation", "purchased_album", {hotAlbum->albumName}, {});
-    ChooseHotAlbum();
-    if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
+                           "confirm_yes", Guard(this, [this] {
+                               if (!hotAlbum) return;
+                               Data::UserDataChanges changes;
+                               if (Charge(hotAlbum->costType, hotAlbum->costValue, changes))
+                                   PurchaseAlbumSuccess(hotAlbum->id, std::move(changes), true);
+                           }));
 }
 
 void MainMenuSys::OnMoreGameClick() {
@@ -434,5 +425,228 @@ void MainMenuSys::OnMoreGameClick() {
 }
 
 void MainMenuSys::OnRetryLuckyBox(bool, int) {}
+
+// The Music and Setting tabs at entry.
+
+void MainMenuSys::InitMusicTab() {
+    int normal = 0, endless = 0;
+    PubMethod::GetStarTotal(normal, endless);
+    sysUI->SetMusicTopStarInfo(normal, endless);
+    InitLevelData();
+    musicInitialized = true;
+}
+
+void MainMenuSys::InitLevelData() {
+    if (!sysUI) return;
+    std::map<int, std::vector<Data::GameSongsConfigData>> levelDic;
+    const auto* prices = Data::LocalDataManager::GetLocalDataMap<Data::PurchaseLevelConfigDataMap>();
+    const Data::GameSongsConfigDataMap* songs = Songs();
+    // Only the level that the price table names first is listed.
+    if (prices && songs && !prices->datas.empty()) {
+        int level = prices->datas.front().level;
+        levelDic[level] = songs->GetSongByLevel(level);
+    }
+    sysUI->InitLevelData(levelDic);
+}
+
+void MainMenuSys::InitSettingTab() {
+    Data::UserData* player = Player();
+    PreserveSetting& settings = PreserveSetting::GetInstance();
+    SettingData data;
+    if (player) {
+        data.playerName = player->playerName;
+        data.playerID = player->playerID;
+        data.playerLevel = fmt::format("{}", player->level);
+        data.playerExp = player->exp;
+        const auto* levels = Data::LocalDataManager::GetLocalDataMap<Data::LevelConfigDataMap>();
+        if (const Data::LevelConfigData* row = levels ? levels->GetDataByLevel(player->level) : nullptr)
+            data.playerNextExp = row->exp;
+    }
+    data.isSoundOn = settings.GameMusicVolume() == 1;
+    data.isSoundClickOn = settings.GameMusicVolumeClick() == 1;
+    data.isNoticeOn = settings.PushNoticeOn();
+    data.isVibrateOn = settings.VibrateIsOn();
+    data.language = Data::Language(settings.Language());
+    data.versionName = Data::DataHooks::Current().appVersion;
+    sysUI->InitSettingData(data);
+}
+
+// Purchases with gold and diamonds.
+
+bool MainMenuSys::Charge(Data::CostType costType, float price, Data::UserDataChanges& changes) {
+    Data::UserData* player = Player();
+    if (!player) return false;
+    if (!Prices::IsCurrency(costType)) return true;
+    if (std::optional<std::int32_t> left = Prices::AfterPaying(*player, costType, price)) {
+        changes[std::string(Prices::Key(costType))] = *left;
+        return true;
+    }
+    bool gold = costType == Data::CostType::CostType_Gold;
+    QGameCore::GetInstance().GetAudioMgr().MakeAudioOn("Sounds/buy_fail");
+    MenuLinks::OpenConfirm(
+        "purchase_failed", gold ? "not_enough_gold" : "not_enough_diamond", {}, "confirm_ok", "confirm_buy",
+        [gold] {
+            if (CommonSys* bars = CommonSys::Instance())
+                bars->OnUIEvent(gold ? CommonUIEventType::AddGold : CommonUIEventType::AddDiamon);
+        });
+    return false;
+}
+
+void MainMenuSys::PurchaseSong(const std::shared_ptr<LevelSongModel>& model) {
+    if (!model || !Prices::IsCurrency(model->songData.unlockCost)) return;
+    Data::GameSongsConfigData song = model->songData;
+    MenuLinks::OpenConfirm("confirm_purchase", "confirm_purchase_song", {song.songName}, "confirm_no",
+                           "confirm_yes", Guard(this, [this, song] {
+                               Data::UserDataChanges changes;
+                               Data::UserData* player = Player();
+                               if (!player || !Charge(song.unlockCost, song.unlockValue, changes)) return;
+                               QGameCore::GetInstance().GetAudioMgr().MakeAudioOn("Sounds/unlock");
+                               Data::SongOwnerDataList owned = player->songsOwner;
+                               if (Data::OwnerSongData* record = owned.GetDataByID(song.id)) {
+                                   record->active = true;
+                               } else {
+                                   owned.songsOwner.emplace_back(
+                                       song.id, Data::SongUnlockType::SongUnlockType_Purchase);
+                               }
+                               changes["songsOwner"] = owned;
+                               Data::StaticData::UpdateUserData(changes);
+                               if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
+                               if (sysUI) sysUI->RefreshMusicData(MusicOnUIEvent::Level, song.id);
+                               MenuLinks::OpenNotice("congratulation", "purchased_successfully", {}, {});
+                           }));
+}
+
+void MainMenuSys::PurchaseAlbum(int albumID) {
+    const auto* albums = Data::LocalDataManager::GetLocalDataMap<Data::GameAlbumsConfigDataMap>();
+    const Data::GameAlbumsConfigData* album = albums ? albums->GetAlbumByID(albumID) : nullptr;
+    if (!album || !Prices::IsCurrency(album->costType)) return;
+    Data::GameAlbumsConfigData row = *album;
+    MenuLinks::OpenConfirm("confirm_purchase", "confirm_purchase_album", {row.albumName}, "confirm_no",
+                           "confirm_yes", Guard(this, [this, row] {
+                               Data::UserDataChanges changes;
+                               if (Charge(row.costType, row.costValue, changes))
+                                   PurchaseAlbumSuccess(row.id, std::move(changes), false);
+                           }));
+}
+
+void MainMenuSys::PurchaseAlbumSuccess(int albumID, Data::UserDataChanges changes, bool hotAlbumNotice) {
+    Data::UserData* player = Player();
+    if (!player) return;
+    QGameCore::GetInstance().GetAudioMgr().MakeAudioOn("Sounds/unlock");
+    std::vector<std::int32_t> albums = player->albumsOwner;
+    if (std::find(albums.begin(), albums.end(), albumID) == albums.end()) albums.push_back(albumID);
+    Data::SongOwnerDataList owned = player->songsOwner;
+    if (const Data::GameSongsConfigDataMap* songs = Songs())
+        for (const Data::GameSongsConfigData& song : songs->GetSongsOnAlbum(albumID))
+            // A song already owned keeps its one record and its best run.
+            if (!owned.GetDataByID(song.id)) owned.songsOwner.emplace_back(song.id, song.unlockType);
+    changes["albumsOwner"] = albums;
+    changes["songsOwner"] = owned;
+    Data::StaticData::UpdateUserData(changes);
+    std::string name;
+    if (const auto* table = Data::LocalDataManager::GetLocalDataMap<Data::GameAlbumsConfigDataMap>())
+        if (const Data::GameAlbumsConfigData* row = table->GetAlbumByID(albumID)) name = row->albumName;
+    if (hotAlbumNotice) {
+        MenuLinks::OpenNotice("congratulation", "purchased_album", {name}, {});
+    } else {
+        MenuLinks::OpenNotice("congratulation", "purchased_successfully", {}, {});
+    }
+    ChooseHotAlbum();
+    if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
+}
+
+void MainMenuSys::PurchaseLevel(const std::shared_ptr<LevelLabelModel>& model) {
+    if (!model) return;
+    std::shared_ptr<LevelLabelModel> label = model;
+    MenuLinks::OpenConfirm(
+        "confirm_purchase", "confirm_purchase_level", {fmt::format("{}", label->level)}, "confirm_no",
+        "confirm_yes", Guard(this, [this, label] {
+            Data::UserData* player = Player();
+            const auto* prices = Data::LocalDataManager::GetLocalDataMap<Data::PurchaseLevelConfigDataMap>();
+            const Data::PurchaseLevelConfigData* row =
+                prices ? prices->GetDataByLevel(label->level) : nullptr;
+            if (!player || !row) return;
+            Data::UserDataChanges changes;
+            if (!Charge(row->costType, row->costValue, changes)) return;
+            QGameCore::GetInstance().GetAudioMgr().MakeAudioOn("Sounds/unlock");
+            std::vector<std::int32_t> levels = player->levelsPurchased;
+            levels.push_back(label->level);
+            changes["LevelPurchased"] = levels;
+            label->purchased = true;
+            MusicModels redrawn{label};
+            Data::SongOwnerDataList owned = player->songsOwner;
+            for (const auto& song : label->levelSongs) {
+                if (song->songData.unlockType != Data::SongUnlockType::SongUnlockType_Level) continue;
+                if (!owned.GetDataByID(song->songData.id))
+                    owned.songsOwner.emplace_back(song->songData.id,
+                                                  Data::SongUnlockType::SongUnlockType_Level);
+                redrawn.push_back(song);
+            }
+            changes["songsOwner"] = owned;
+            Data::StaticData::UpdateUserData(changes);
+            RefreshMusicData(MusicOnUIEvent::Level, redrawn);
+            if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
+            MenuLinks::OpenNotice("congratulation", "purchased_successfully", {}, {});
+        }));
+}
+
+// Songs from the Music tab.
+
+void MainMenuSys::OnPlayAlbum(int albumID) {
+    PlayAlbum(albumID, OriginalMode);
+}
+
+void MainMenuSys::OnPlaySong(int songID) {
+    if (sysUI) sysUI->StopMusicPreview();
+    const Data::GameSongsConfigDataMap* songs = Songs();
+    const Data::GameSongsConfigData* song = songs ? songs->GetDataByID(songID) : nullptr;
+    if (song) PlaySong(*song, song->albumID, OriginalMode);
+}
+
+void MainMenuSys::AddOrRemoveFavouriteSong(int songID, Ref<SceneObject> favouriteIcon) {
+    Data::UserData* player = Player();
+    if (!player) return;
+    Data::FavouriteSongDataList favourites = player->songsFavourite;
+    auto& list = favourites.songsFavourite;
+    auto found = std::find_if(list.begin(), list.end(), [songID](auto& f) { return f.songID == songID; });
+    bool nowFavourite = found == list.end();
+    if (nowFavourite) {
+        // The newest favourite comes first.
+        list.insert(list.begin(), {songID, PubMethod::NowMilliseconds()});
+    } else {
+        list.erase(found);
+    }
+    if (favouriteIcon) favouriteIcon->SetActive(nowFavourite);
+    Data::StaticData::UpdateUserData({{"songsFavourite", favourites}});
+}
+
+// The Store tab.
+
+void MainMenuSys::OnStoreEventClick(Data::ShopType type) {
+    currentShopTab = type;
+    if (sysUI) sysUI->RefreshStoreTab(StoreShop::Rows(type), type);
+}
+
+void MainMenuSys::PurchaseItem(const Data::ShopConfigData& item, bool canPurchase) {
+    if (sysUI) StoreShop::PurchaseItem(item, canPurchase, *this, sysUI.get());
+}
+
+void MainMenuSys::PurchaseSuccess(const Data::ShopConfigData& item) {
+    StoreShop::PurchaseSuccess(item);
+}
+
+// The Setting tab.
+
+void MainMenuSys::RefreshGameLanguage() {
+    if (sysUI) sysUI->RefreshGameLanguage();
+}
+
+void MainMenuSys::OnButtonClick(SettingTabUIEvent evt) {
+    if (evt == SettingTabUIEvent::RateUs) {
+        MenuLinks::OpenRate(0);
+    } else if (auto plugin = NativePluginMgr::Instance()) {
+        plugin->OpenExternal(evt);
+    }
+}
 
 }  // namespace Quenvar::Music

@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "core/app/SubSysBase.h"
+#include "data/UserDataValue.h"
 #include "data/tables/GameAlbumsConfigData.h"
 #include "data/tables/GameSongsConfigData.h"
 #include "data/tables/ShopType.h"
 #include "menu/IHomeTabUICallback.h"
+#include "menu/IMusicTabUICallback.h"
+#include "menu/ISettingTabUICallback.h"
+#include "menu/IStoreTabUICallback.h"
 #include "menu/MainMenuTab.h"
 #include "menu/MusicOnUIEvent.h"
+#include "menu/lists/MusicBaseModel.h"
 #include "video/YoutubeTabEvent.h"
 
 namespace Quenvar::Music {
@@ -18,13 +23,19 @@ namespace Quenvar::Music {
 class MainMenuSysUI;
 
 /// The main menu screen. It builds its view from the menu template on every entry and destroys it on
-/// exit; it fills the Home tab (a main song, two hot songs, the hot album, the red dots), takes the
-/// loading overlay down a second after the entry and starts the main song as the menu's music. The tab
-/// views call it back for what changes songs, records and screens, such as starting a song.
+/// exit; it fills the Home tab (a main song, two hot songs, the hot album, the red dots), the Music tab
+/// (the songs of the first priced level, the star totals) and the Setting tab, takes the loading overlay
+/// down a second after the entry and starts the main song as the menu's music. The tab views call it back
+/// for what changes songs, records and screens: starting songs, purchases with gold and diamonds, the
+/// store's rows, favourites and settings.
 ///
 /// Its class-wide fields keep the tab and sub-tabs across screens, so the menu reopens where the player
 /// left it.
-class MainMenuSys : public SubSysBase, public IHomeTabUICallback {
+class MainMenuSys : public SubSysBase,
+                    public IHomeTabUICallback,
+                    public IMusicTabUICallback,
+                    public IStoreTabUICallback,
+                    public ISettingTabUICallback {
 public:
     static constexpr std::string_view PolicyPrefab = "Prefabs/Dialogs/PolicyDialog/PolicyDialog";
     /// Seconds from the entry to taking the cover down.
@@ -60,9 +71,16 @@ public:
     void SetRateButtonStatus(bool rateFull);
     void ResetRootCanvas();
 
-    /// Remembers the Music or Video sub-tab chosen.
-    void OnMusicUIEvent(MusicOnUIEvent evt, bool forceReset);
+    /// Remembers the Video sub-tab chosen.
     void OnYoutubeTabUIEvent(YoutubeTabEvent evt);
+    /// Resets the Library tab, once there is one.
+    void ResetLibraryTab();
+    void RefreshPlayerName(std::string_view playerName);
+    /// Redraws rows of the Music tab after a level was bought.
+    void RefreshMusicData(MusicOnUIEvent evt, const MusicModels& levelModels);
+    /// Whether the Music and Library tabs were filled since this entry; the pager resets them only then.
+    bool MusicInitialized() const { return musicInitialized; }
+    bool LibraryInitialized() const { return libraryInitialized; }
 
     /// Starts a built-in song: with a life left, loads its package under the loading overlay and asks the
     /// play screen for it; with none, offers lives instead.
@@ -83,6 +101,24 @@ public:
     void OnMoreGameClick() override;
     void OnRetryLuckyBox(bool reward, int value) override;
 
+    // The Music tab and its rows.
+    void OnMusicUIEvent(MusicOnUIEvent evt, bool forceReset) override;
+    void PurchaseLevel(const std::shared_ptr<LevelLabelModel>& model) override;
+    void PurchaseAlbum(int albumID) override;
+    void PurchaseSong(const std::shared_ptr<LevelSongModel>& model) override;
+    void OnPlayAlbum(int albumID) override;
+    void OnPlaySong(int songID) override;
+    void AddOrRemoveFavouriteSong(int songID, Ref<SceneObject> favouriteIcon) override;
+
+    // The Store tab.
+    void OnStoreEventClick(Data::ShopType type) override;
+    void PurchaseItem(const Data::ShopConfigData& item, bool canPurchase) override;
+    void PurchaseSuccess(const Data::ShopConfigData& item) override;
+
+    // The Setting tab.
+    void RefreshGameLanguage() override;
+    void OnButtonClick(SettingTabUIEvent evt) override;
+
     MainMenuSysUI* View() const { return sysUI.get(); }
     const std::optional<Data::GameSongsConfigData>& MainSong() const { return mainSong; }
     const std::optional<Data::GameSongsConfigData>& HotSong(int index) const {
@@ -91,15 +127,23 @@ public:
     const std::optional<Data::GameAlbumsConfigData>& HotAlbum() const { return hotAlbum; }
     int DelayShowTimer() const { return timerDelayShow; }
 
+    void InitLevelData();
+
 private:
     void InitHomeTab();
+    void InitMusicTab();
+    void InitSettingTab();
+    /// The album's purchase once paid: it and its songs become the player's.
+    void PurchaseAlbumSuccess(int albumID, Data::UserDataChanges changes, bool hotAlbumNotice);
+    /// Checks the balance for `price` in `costType`: writes the new balance into `changes` and says yes, or
+    /// plays the failure, offers the store's page of that currency, and says no.
+    bool Charge(Data::CostType costType, float price, Data::UserDataChanges& changes);
     /// Picks the first album of the table, highest id first, that the player lacks (any album once
     /// they own them all) and shows it on the Home tab.
     void ChooseHotAlbum();
     void FinishLoading(bool showLoading, bool showAds);
     void NotEnoughLife();
     void SongLoadFailed();
-    void BuyHotAlbum();
 
     Owned<MainMenuSysUI> sysUI;
     std::optional<Data::GameSongsConfigData> mainSong;

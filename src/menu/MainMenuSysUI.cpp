@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/services/QGCommonFunc.h"
-#include "engine/anim/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "menu/CommonSys.h"
 #include "menu/HomeTabUI.h"
 #include "menu/MenuLinks.h"
+#include "menu/MusicTabUI.h"
+#include "menu/PagedScrollRect.h"
+#include "menu/SettingTabUI.h"
+#include "menu/StoreTabUI.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -24,22 +26,17 @@ std::string_view RootName(MainMenuTab tab) {
     return {};
 }
 
-/// The tab's page number, or none when the tab is not in the tab list.
-std::optional<int> PageOf(MainMenuTab tab) {
-    CommonSys* bars = CommonSys::Instance();
-    if (!bars) return tab == MainMenuTab::HomeTab ? std::optional<int>(0) : std::nullopt;
-    auto& tabs = bars->TabList();
-    auto found = std::find(tabs.begin(), tabs.end(), tab);
-    if (found == tabs.end()) return std::nullopt;
-    return int(found - tabs.begin());
-}
-
 }  // namespace
 
-MainMenuSysUI::MainMenuSysUI(Ref<SceneObject> root, IHomeTabUICallback* homeCallback) : rootObj(root) {
+MainMenuSysUI::MainMenuSysUI(Ref<SceneObject> root, Callbacks callbacks) : rootObj(root) {
     ResetRootCanvas();
-    content = QGCommonFunc::GetGameObjectByName(rootObj, "Content");
-    homeTabUI = std::make_unique<HomeTabUI>(TabRoot(MainMenuTab::HomeTab), homeCallback);
+    scrollRect = QGCommonFunc::GetComponentByName<PagedScrollRect>(rootObj, "PageScrollView");
+    // The tabs in the order Home, Music, Library, Store, Setting, Video; the Library and Video tabs are
+    // pages of their own that others fill.
+    homeTabUI = std::make_unique<HomeTabUI>(TabRoot(MainMenuTab::HomeTab), callbacks.home);
+    musicTabUI = std::make_unique<MusicTabUI>(TabRoot(MainMenuTab::MusicTab), callbacks.music);
+    storeTabUI = std::make_unique<StoreTabUI>(TabRoot(MainMenuTab::StoreTab), callbacks.store);
+    settingTabUI = std::make_unique<SettingTabUI>(TabRoot(MainMenuTab::SettingTab), callbacks.setting);
     MenuLinks::ReloadTexts(rootObj);
 }
 
@@ -48,8 +45,11 @@ MainMenuSysUI::~MainMenuSysUI() {
 }
 
 void MainMenuSysUI::Destroy() {
-    Tweens::Kill(glide);
     homeTabUI.reset();
+    musicTabUI.reset();
+    if (storeTabUI) storeTabUI->Destroy();
+    storeTabUI.reset();
+    settingTabUI.reset();
     if (rootObj) rootObj->Destroy();
     rootObj = nullptr;
 }
@@ -61,46 +61,27 @@ void MainMenuSysUI::ResetRootCanvas() {
 void MainMenuSysUI::RefreshGameLanguage() {
     MenuLinks::ReloadTexts(rootObj);
     if (CommonSys* bars = CommonSys::Instance()) bars->RefreshLanguage();
+    if (settingTabUI) settingTabUI->RefreshLanguage();
 }
 
 Ref<SceneObject> MainMenuSysUI::TabRoot(MainMenuTab tab) const {
     return QGCommonFunc::GetGameObjectByName(rootObj, RootName(tab));
 }
 
-void MainMenuSysUI::LayPages(float shift) {
-    shown = shift;
-    if (!content) return;
-    // Each page spans the viewport, the next one just to its right; the content moves them all along.
-    RectTransform::Of(*content).SetAnchors({-shift, 0}, {1 - shift, 1});
-    CommonSys* bars = CommonSys::Instance();
-    if (!bars) return;
-    auto& tabs = bars->TabList();
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        auto pageRoot = TabRoot(tabs[i]);
-        if (!pageRoot) continue;
-        RectTransform& rect = RectTransform::Of(*pageRoot);
-        rect.SetAnchors({float(i), 0}, {float(i) + 1, 1});
-        rect.SetOffsetMin({0, 0});
-        rect.SetOffsetMax({0, 0});
-    }
-}
-
 void MainMenuSysUI::SetStartPage(int tab) {
-    auto number = PageOf(MainMenuTab(tab));
-    if (number) page = MainMenuTab(tab);
-    Tweens::Kill(glide);
-    LayPages(float(number.value_or(PageOf(page).value_or(0))));
+    if (scrollRect) scrollRect->SetStartPage(tab);
 }
 
 void MainMenuSysUI::ToMainMenuTab(MainMenuTab tab) {
-    auto number = PageOf(tab);
-    if (!number) return;
-    page = tab;
-    Tweens::Kill(glide);
-    float target = float(*number);
-    glide = Tweens::Value(this, shown, target, PageGlideSeconds, [this](float value) { LayPages(value); })
-                .SetEase(Ease::OutCubic)
-                .Id();
+    if (scrollRect) scrollRect->To(tab);
+}
+
+MainMenuTab MainMenuSysUI::CurrentPage() const {
+    CommonSys* bars = CommonSys::Instance();
+    if (!scrollRect || !bars) return MainMenuTab::HomeTab;
+    const auto& tabs = bars->TabList();
+    int page = scrollRect->Page();
+    return page >= 0 && page < int(tabs.size()) ? tabs[std::size_t(page)] : MainMenuTab::HomeTab;
 }
 
 void MainMenuSysUI::SetYoutubeOpenStatus(bool open) {
@@ -112,7 +93,7 @@ void MainMenuSysUI::SetLibraryOpenStatus(bool open) {
 }
 
 void MainMenuSysUI::SetStoreOpenStatus(bool open) {
-    if (auto root = TabRoot(MainMenuTab::StoreTab)) root->SetActive(open);
+    if (storeTabUI) storeTabUI->Show(open);
 }
 
 void MainMenuSysUI::SetRateStatus(bool rated5Star) {
@@ -144,6 +125,42 @@ void MainMenuSysUI::SetHomeHotSongData1(int id, std::string_view title, std::str
 void MainMenuSysUI::SetHomeHotAlbum(int id, std::string_view title, std::string_view artist,
                                     std::string_view image, float cost, Data::CostType costType) {
     if (homeTabUI) homeTabUI->SetHotAlbumData(id, title, artist, image, cost, costType);
+}
+
+void MainMenuSysUI::InitLevelData(const std::map<int, std::vector<Data::GameSongsConfigData>>& levelDic) {
+    if (musicTabUI) musicTabUI->InitLevelData(levelDic);
+}
+
+void MainMenuSysUI::SetMusicTopStarInfo(int normal, int endless) {
+    if (musicTabUI) musicTabUI->SetTopStarInfo(normal, endless);
+}
+
+void MainMenuSysUI::OnMusicUIEvent(MusicOnUIEvent evt, bool forceReset) {
+    if (musicTabUI) musicTabUI->OnButtonClick(evt, forceReset);
+}
+
+void MainMenuSysUI::RefreshMusicData(MusicOnUIEvent evt, int songID) {
+    if (musicTabUI) musicTabUI->RefreshMusicData(evt, songID);
+}
+
+void MainMenuSysUI::RefreshMusicData(MusicOnUIEvent evt, const MusicModels& models) {
+    if (musicTabUI) musicTabUI->RefreshMusicData(evt, models);
+}
+
+void MainMenuSysUI::StopMusicPreview() {
+    if (musicTabUI) musicTabUI->StopPreview();
+}
+
+void MainMenuSysUI::RefreshStoreTab(const std::vector<Data::ShopConfigData>& rows, Data::ShopType type) {
+    if (storeTabUI) storeTabUI->RefreshStoreTab(rows, type);
+}
+
+void MainMenuSysUI::InitSettingData(const SettingData& data) {
+    if (settingTabUI) settingTabUI->SetupData(data);
+}
+
+void MainMenuSysUI::RefreshPlayerName(std::string_view playerName) {
+    if (settingTabUI) settingTabUI->RefreshPlayerName(playerName);
 }
 
 }  // namespace Quenvar::Music

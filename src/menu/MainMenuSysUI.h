@@ -1,28 +1,47 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "data/tables/CostType.h"
-#include "engine/anim/Tween.h"
+#include "data/tables/GameSongsConfigData.h"
+#include "data/tables/ShopConfigData.h"
 #include "engine/scene/SceneObject.h"
 #include "menu/MainMenuTab.h"
+#include "menu/MusicOnUIEvent.h"
+#include "menu/SettingData.h"
+#include "menu/lists/MusicBaseModel.h"
 
 namespace Quenvar::Music {
 
 class HomeTabUI;
 class IHomeTabUICallback;
+class IMusicTabUICallback;
+class ISettingTabUICallback;
+class IStoreTabUICallback;
+class MusicTabUI;
+class PagedScrollRect;
+class SettingTabUI;
+class StoreTabUI;
 
 /// The menu screen's view over an instance of its template: it builds the tab views over their roots,
-/// turns the pages to the tab asked for, and passes the screen's calls on to the tab that shows them.
-/// It holds no game data of its own.
+/// pages to the tab asked for, and passes the screen's calls on to the tab that shows them. It holds no
+/// game data of its own.
 class MainMenuSysUI : public Tracked {
 public:
     static constexpr std::string_view PrefabPath = "Prefabs/MainMenuSys/MainMenu";
-    /// Seconds that the pages take to glide to another tab.
-    static constexpr float PageGlideSeconds = 0.3f;
 
-    MainMenuSysUI(Ref<SceneObject> rootObj, IHomeTabUICallback* homeCallback);
+    /// The screen's callbacks, one per tab.
+    struct Callbacks {
+        IHomeTabUICallback* home = nullptr;
+        IMusicTabUICallback* music = nullptr;
+        IStoreTabUICallback* store = nullptr;
+        ISettingTabUICallback* setting = nullptr;
+    };
+
+    MainMenuSysUI(Ref<SceneObject> rootObj, Callbacks callbacks);
     MainMenuSysUI(const MainMenuSysUI&) = delete;
     ~MainMenuSysUI() override;
 
@@ -30,22 +49,23 @@ public:
     void Destroy();
     /// Refits the canvas to the screen's shape.
     void ResetRootCanvas();
-    /// Every shown label reads its text again in the current language, the common bars' too.
+    /// Every shown label reads its text again in the current language, the common bars' and the Setting
+    /// tab's language too.
     void RefreshGameLanguage();
 
-    /// Shows the tab's page at once, as the menu opens.
+    /// The page of the tab as the menu opens.
     void SetStartPage(int tab);
     /// Glides to the tab's page; a tab that is not in the tab list is ignored.
     void ToMainMenuTab(MainMenuTab tab);
-    /// The tab whose page shows.
-    MainMenuTab CurrentPage() const { return page; }
+    /// The tab whose page shows, or is being glided to.
+    MainMenuTab CurrentPage() const;
 
     /// Shows or hides the root of the Video, Library or Store tab.
     void SetYoutubeOpenStatus(bool open);
     void SetLibraryOpenStatus(bool open);
     void SetStoreOpenStatus(bool open);
 
-    // The Home tab's parts.
+    // The Home tab.
     void SetRateStatus(bool rated5Star);
     void SetWatchAdsStatus(bool active);
     void SetReddotStatus(int type, bool noti);
@@ -55,21 +75,35 @@ public:
     void SetHomeHotAlbum(int id, std::string_view title, std::string_view artist, std::string_view image,
                          float cost, Data::CostType costType);
 
+    // The Music tab.
+    void InitLevelData(const std::map<int, std::vector<Data::GameSongsConfigData>>& levelDic);
+    void SetMusicTopStarInfo(int normal, int endless);
+    void OnMusicUIEvent(MusicOnUIEvent evt, bool forceReset);
+    void RefreshMusicData(MusicOnUIEvent evt, int songID);
+    void RefreshMusicData(MusicOnUIEvent evt, const MusicModels& models);
+    void StopMusicPreview();
+
+    // The Store and Setting tabs.
+    void RefreshStoreTab(const std::vector<Data::ShopConfigData>& rows, Data::ShopType type);
+    void InitSettingData(const SettingData& data);
+    void RefreshPlayerName(std::string_view playerName);
+
     HomeTabUI* Home() const { return homeTabUI.get(); }
+    MusicTabUI* Music() const { return musicTabUI.get(); }
+    StoreTabUI* Store() const { return storeTabUI.get(); }
+    SettingTabUI* Setting() const { return settingTabUI.get(); }
+    PagedScrollRect* Pager() const { return scrollRect.Get(); }
     Ref<SceneObject> Root() const { return rootObj; }
 
 private:
     Ref<SceneObject> TabRoot(MainMenuTab tab) const;
-    /// Places the pages of the tab list side by side and the content at `shift` pages.
-    void LayPages(float shift);
 
     Ref<SceneObject> rootObj;
     std::unique_ptr<HomeTabUI> homeTabUI;
-    Ref<SceneObject> content;
-    MainMenuTab page = MainMenuTab::HomeTab;
-    /// The page the content stands at, fractions while it glides.
-    float shown = 0;
-    TweenId glide = 0;
+    std::unique_ptr<MusicTabUI> musicTabUI;
+    std::unique_ptr<StoreTabUI> storeTabUI;
+    std::unique_ptr<SettingTabUI> settingTabUI;
+    Ref<PagedScrollRect> scrollRect;
 };
 
 }  // namespace Quenvar::Music

@@ -2,6 +2,7 @@
 
 #include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameCore.h"
+#include "core/services/PreserveSetting.h"
 #include "core/services/PubMethodCanvas.h"
 #include "core/services/QGCommonFunc.h"
 #include "core/widgets/LoadingUIMgr.h"
@@ -15,9 +16,14 @@
 #include "gameplay/GamePlayHooks.h"
 #include "gameplay/GamePlaySys.h"
 #include "gameplay/GamePlaySysPara.h"
+#include "menu/ISettingTabUICallback.h"
+#include "menu/StoreDialog.h"
 
 namespace Quenvar::Music::MenuLinks {
 namespace {
+
+/// English and Vietnamese.
+constexpr int LanguageCount = 2;
 
 Ref<Label> LabelOn(Ref<SceneObject> object) {
     if (!object) return {};
@@ -98,8 +104,22 @@ bool DailyAvailable() {
     return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::DailyDialog) != nullptr;
 }
 
+namespace {
+
+/// The store dialog, registered with the dialog manager on first use: it is the menu's own, sharing the
+/// Store tab's page.
+StoreDialog& Store() {
+    GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
+    if (auto* store = dialogs.GetInstanceDialog<StoreDialog>(DialogType::StoreDialog)) return *store;
+    dialogs.Register(DialogType::StoreDialog, std::make_unique<StoreDialog>());
+    return *dialogs.GetInstanceDialog<StoreDialog>(DialogType::StoreDialog);
+}
+
+}  // namespace
+
 bool StoreAvailable() {
-    return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::StoreDialog) != nullptr;
+    Store();
+    return true;
 }
 
 void OpenWheel() {
@@ -118,8 +138,32 @@ void OpenRate(int fromWhere) {
     GameDialogMgr::GetInstance().OpenNormalDialog(DialogType::RateDialog, {{"fromwhere", fromWhere}});
 }
 
+bool RateAvailable() {
+    return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::RateDialog) != nullptr;
+}
+
 void OpenStore(Data::ShopType page) {
-    Log::Info("the store opens on page {}", int(page));
+    Store().ShowStoreDialog(page);
+    GameDialogMgr::GetInstance().PushDialog(DialogType::StoreDialog);
+}
+
+bool ProfileAvailable() {
+    return GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::InfoDialog) != nullptr;
+}
+
+void OpenProfile() {
+    GameDialogMgr::GetInstance().OpenInfoDialog(nullptr);
+}
+
+void OpenLanguage(ISettingTabUICallback* callback) {
+    GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
+    if (dialogs.GetInstanceDialog(DialogType::LanguageDialog)) {
+        dialogs.OpenLanguageDialog(callback);
+        return;
+    }
+    PreserveSetting& settings = PreserveSetting::GetInstance();
+    settings.SetLanguage((settings.Language() + 1) % LanguageCount);
+    if (callback) callback->RefreshGameLanguage();
 }
 
 bool DialogOpen() {

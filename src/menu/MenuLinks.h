@@ -13,6 +13,10 @@
 /// What the menu and the navigation helpers ask of the parts of the game around them: the loading
 /// overlay, wired buttons, localised and scrolling labels, canvas fitting, the dialogs and the play
 /// screen. Each is one call here, so the menu names those parts in this one place.
+namespace Quenvar::Music {
+class ISettingTabUICallback;
+}
+
 namespace Quenvar::Music::MenuLinks {
 
 // The loading overlay.
@@ -57,8 +61,15 @@ void OpenDaily();
 void OpenWatchAds();
 /// The rate dialog, told where it was opened from.
 void OpenRate(int fromWhere);
-/// The store dialog on `page`.
+bool RateAvailable();
+/// The store dialog on `page`, the store's one dialog.
 void OpenStore(Data::ShopType page);
+/// The player's profile, where that dialog exists.
+bool ProfileAvailable();
+void OpenProfile();
+/// The choice of language. Until the language dialog exists here, the language changes at once to the
+/// next one, and `callback` shows every text again.
+void OpenLanguage(ISettingTabUICallback* callback);
 /// Whether a dialog shows.
 bool DialogOpen();
 /// Whether the dialog on top is the store.

@@ -1,6 +1,6 @@
 #include "PlayerDialogs.h"
-#include "dialogs/ISettingTabUICallback.h"
 #include "dialogs/LanguageDialog.h"
+#include "menu/ISettingTabUICallback.h"
 
 namespace Quenvar::Music {
 namespace {

@@ -73,5 +73,30 @@ TEST_F(MenuDialogs, TheHomeTabOpensTheWheelAndTheDailyReward) {
     EXPECT_EQ(Text("TopPanel/GoldValue"), PubMethod::FormatCurrency(Player().gold)) << "the top bar follows";
 }
 
+TEST_F(MenuDialogs, TheSettingTabRenamesAndSwitchesTheLanguageThroughTheirPanels) {
+    BootToMenu();
+    Run("wait 1.5");
+    Run("tap SettingButton");
+    Run("wait 1");
+
+    Run("tap SettingTab/InfoButton");
+    Run("wait 0.6");
+    Run("tap InfoPannel/InputField");
+    Run("type Lan Anh");
+    Run("wait 0.6");
+    Run("tap InfoPannel/ChangeButton");
+    EXPECT_EQ(Player().playerName, "Lan Anh");
+    EXPECT_EQ(Text("SettingTab/PlayerName"), "Lan Anh") << "the tab behind shows the new name";
+    Run("back");
+
+    Run("wait 0.6");
+    Run("tap SettingTab/Language");
+    Run("wait 0.6");
+    Run("tap LanguagePannel/Choose");
+    EXPECT_EQ(Text("LanguagePannel/Title"), "Ngôn ngữ");
+    EXPECT_EQ(Text("BottomPanel/SettingButton/Label"), "Cài đặt") << "the menu behind reads Vietnamese";
+    EXPECT_TRUE(Shows("LanguagePannel/Title")) << "the panel stays open";
+}
+
 }  // namespace
 }  // namespace Quenvar::Music

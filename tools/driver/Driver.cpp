@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <functional>
@@ -19,10 +20,17 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Settings.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/OnScreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "gameplay/GamePlaySys.h"
+#include "gameplay/GamePlaySysSceneMgr.h"
+#include "gameplay/LongTile.h"
+#include "gameplay/Tile.h"
 
 namespace Quenvar {
 namespace {
@@ -31,6 +39,13 @@ using nlohmann::json;
 
 /// How long `until` waits when it is not told.
 constexpr double DefaultUntilSeconds = 30;
+/// The fingers there are.
+constexpr int MaxFinger = 9;
+/// Where `autoplay` touches a tile: this far up from its lower edge, in world units.
+constexpr float TouchAbove = 0.6f;
+/// How far up a tile `autoplay` looks for a spot that nothing covers, and in what steps.
+constexpr float TouchHighest = 6;
+constexpr float TouchStep = 0.4f;
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -53,7 +68,8 @@ double Number(std::string_view text, std::string_view what) {
 
 int Finger(std::string_view text) {
     double finger = Number(text, "a finger");
-    if (finger < 0 || finger > 9 || finger != int(finger)) throw std::invalid_argument("a finger is 0 to 9");
+    if (finger < 0 || finger > MaxFinger || finger != int(finger))
+        throw std::invalid_argument("a finger is 0 to 9");
     return int(finger);
 }
 
@@ -69,6 +85,19 @@ void ForEachObject(const std::function<void(SceneObject&)>& visit) {
     };
     for (Scene* scene : Scene::All())
         for (SceneObject* root : scene->Roots()) walk(*root);
+}
+
+/// Where a finger comes down on a tile: a little above its lower edge, or higher up it where something
+/// else lies over that spot (a finished long tile's burst rides over the lane for a moment), as a player
+/// aims at what they see of it.
+Vec2 TouchPoint(const Music::Tile& tile) {
+    Vec3 at = tile.Object().WorldPosition();
+    for (float above = TouchAbove; above <= TouchHighest; above += TouchStep) {
+        Collider* hit = Physics::Pick({at.x, at.y + above});
+        if (hit && (&hit->Object() == &tile.Object() || hit->Object().IsBelow(tile.Object())))
+            return {at.x, at.y + above};
+    }
+    return {at.x, at.y + TouchAbove};
 }
 
 std::string PathOf(const SceneObject& object) {
@@ -164,6 +193,10 @@ json Driver::Command(std::string_view name, std::string_view rest) {
     } else if (name == "resume") {
         host.SendResume();
         Frame();
+    } else if (name == "autoplay") {
+        need(1);
+        double late = args.size() > 1 ? Number(args[1], "a delay") : 0;
+        return AutoPlay(Number(args[0], "a time"), late);
     } else if (name == "see") {
         return See(rest);
     } else if (name == "state") {
@@ -256,6 +289,75 @@ void Driver::Tap(std::string_view path) {
     Frame();
 }
 
+json Driver::AutoPlay(double seconds, double lateMilliseconds) {
+    using namespace Music;
+    if (seconds < 0) throw std::invalid_argument("a time cannot be negative");
+    auto run = QGameCore::Exists() ? QGameCore::GetInstance().GetSubSys<GamePlaySys>() : Ref<GamePlaySys>();
+    auto playing = [&run] {
+        return run && QGameCore::GetInstance().CurSubSys() == ESubSys::GAMEPLAY_SYS && !run->RunEnded();
+    };
+    if (!playing()) throw std::runtime_error("no song is being played");
+    struct Press {
+        Ref<Tile> tile;
+        int finger;
+    };
+    std::vector<Press> held;
+    std::vector<int> free;
+    for (int finger = MaxFinger; finger >= 0; --finger) free.push_back(finger);
+    auto isHeld = [&held](const Ref<Tile>& tile) {
+        return std::any_of(held.begin(), held.end(), [&](const Press& press) { return press.tile == tile; });
+    };
+    double late = lateMilliseconds / 1000;
+    bool ended = false;
+    double played = 0;
+    for (; played + 1e-9 < seconds; played += HeadlessHost::FrameSeconds) {
+        if (!playing()) {
+            ended = true;
+            break;
+        }
+        // A short tile is let go the frame after its touch; a long one once its hold is over.
+        for (auto press = held.begin(); press != held.end();) {
+            auto hold = press->tile ? press->tile->Get<LongTile>() : Ref<LongTile>();
+            if (!hold || press->tile->WasAddScore() || !hold->IsHold()) {
+                host.Up(press->finger);
+                free.push_back(press->finger);
+                press = held.erase(press);
+            } else {
+                ++press;
+            }
+        }
+        GamePlaySysSceneMgr* scene = run->SceneMgr();
+        auto view = scene && scene->PlayCamera() ? scene->PlayCamera()->Get<Camera>() : Ref<Camera>();
+        if (GamePlaySys::currentState == GamePlayState::Play && view && scene->UnitsPerSecond() > 0) {
+            // A row lies its note's time in song seconds up the lanes, so it meets the judging line as the
+            // camera's climb reaches that time: a finger comes down then, `late` after it.
+            double now = run->CameraSongTime();
+            auto [first, next] = scene->ShownRows();
+            const auto& rows = scene->Tiles();
+            for (int row = first; row < next && row < int(rows.size()); ++row) {
+                for (const Ref<Tile>& tile : rows[std::size_t(row)]) {
+                    if (!tile || !tile->TrueTile() || tile->WasAddScore() || !tile->CheckBottom()) continue;
+                    if (!tile->Object().ActiveInHierarchy() || isHeld(tile) || free.empty()) continue;
+                    double beat = tile->Object().LocalPosition().y / scene->UnitsPerSecond();
+                    if (now + 1e-9 < beat + late) continue;
+                    Vec2 pixel = view->WorldToScreen(TouchPoint(*tile));
+                    int finger = free.back();
+                    free.pop_back();
+                    host.Down(finger, pixel.x, pixel.y);
+                    held.push_back({tile, finger});
+                }
+            }
+        }
+        Frame();
+    }
+    // No finger stays on the glass between commands.
+    if (!held.empty()) {
+        for (const Press& press : held) host.Up(press.finger);
+        Frame();
+    }
+    return {{"played", played}, {"ended", ended || !playing()}};
+}
+
 json Driver::See(std::string_view path) {
     json objects = json::array();
     Host::Size size = host.PixelSize();
@@ -281,6 +383,16 @@ json Driver::State() {
     json state = {{"time", Time::Now()}};
     if (Music::QGameCore::Exists())
         state["screen"] = Music::ToString(Music::QGameCore::GetInstance().CurSubSys());
+    if (auto run = Music::QGameCore::Exists()
+                       ? Music::QGameCore::GetInstance().GetSubSys<Music::GamePlaySys>()
+                       : Ref<Music::GamePlaySys>()) {
+        state["playState"] = Music::ToString(Music::GamePlaySys::currentState);
+        state["score"] = run->CurrentScore();
+        state["stars"] = run->CurrentStar();
+        state["notes"] = run->CurrentNodeCount();
+        state["combo"] = run->PerfectCount();
+        state["cameraTime"] = run->SceneMgr() ? run->CameraSongTime() : 0.0;
+    }
     auto& data = Music::Data::StaticData::Current();
     if (data.userData) state["player"] = Music::Data::RecordJson::ToJson(*data.userData);
     if (data.userLibraryData) state["library"] = Music::Data::RecordJson::ToJson(*data.userLibraryData);

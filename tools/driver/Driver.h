@@ -45,6 +45,9 @@ private:
     void Frames(double seconds);
     nlohmann::json See(std::string_view path);
     nlohmann::json State();
+    /// `seconds` of frames in which every true tile near the judging line is touched `lateMilliseconds`
+    /// after its beat, held to its end when it is long; stops when the run ends.
+    nlohmann::json AutoPlay(double seconds, double lateMilliseconds);
     void Tap(std::string_view path);
 
     /// Installed before the host is made, as the host reads its window size from them.

@@ -20,6 +20,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/list/ListComponents.h"
 #include "engine/video/VideoComponents.h"
+#include "menu/MenuComponents.h"
 #include "video/VideoSiteComponents.h"
 
 namespace Quenvar::Music::GameStart {
@@ -46,6 +47,7 @@ void Start() {
     RegisterCoreComponents();
     RegisterWidgetComponents();
     RegisterDialogComponents();
+    RegisterMenuComponents();
     RegisterGameComponents();
     DeviceMusicSource::Connect();
     // Texts follow the player's language setting, and labels that name a text key show it in that language,

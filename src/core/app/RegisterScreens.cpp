@@ -2,6 +2,7 @@
 #include "core/app/QGameCore.h"
 #include "core/app/ScreenCalls.h"
 #include "core/app/SubSysMgr.h"
+#include "gameplay/GamePlayResultSys.h"
 #include "gameplay/GamePlaySys.h"
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
@@ -23,6 +24,7 @@ void RegisterScreens(SubSysMgr& manager) {
     manager.AddSubSys(std::make_unique<MainMenuSys>());
     MenuLinks::InstallPlayHooks();
     manager.AddSubSys(std::make_unique<GamePlaySys>());
+    manager.AddSubSys(std::make_unique<GamePlayResultSys>());
 }
 
 void ScreenCalls::UpdateTimeValue(long long seconds, bool shown) {
@@ -33,8 +35,9 @@ void ScreenCalls::RefreshCommonData() {
     if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
 }
 
-void ScreenCalls::RefreshPlayerName(std::string_view) {
-    // Of the menu's views only the Setting tab shows the name; it takes it from here once it is built.
+void ScreenCalls::RefreshPlayerName(std::string_view playerName) {
+    if (!QGameCore::Exists()) return;
+    if (auto menu = QGameCore::GetInstance().GetSubSys<MainMenuSys>()) menu->RefreshPlayerName(playerName);
 }
 
 void ScreenCalls::SetRateButtonStatus(bool rateFull) {

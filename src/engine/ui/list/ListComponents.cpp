@@ -23,40 +23,47 @@ T Choice(const TemplateNode& node, std::string_view name, const std::pair<std::s
     node.Fail(fmt::format("{}=\"{}\" should be one of: {}", name, *value, words));
 }
 
-void MakeVirtualList(SceneObject& object, const TemplateNode& node) {
-    auto list = object.Add<VirtualList>();
-    list->SetPartNames(node.String("content", "Content"), node.String("viewport", "Viewport"));
+}  // namespace
+
+void ConfigureVirtualList(VirtualList& list, const TemplateNode& node) {
+    list.SetPartNames(node.String("content", "Content"), node.String("viewport", "Viewport"));
 
     using Direction = VirtualList::Direction;
     const std::pair<std::string_view, Direction> directions[] = {{"vertical", Direction::Vertical},
                                                                  {"horizontal", Direction::Horizontal}};
-    list->SetDirection(Choice(node, "direction", directions, Direction::Vertical));
+    list.SetDirection(Choice(node, "direction", directions, Direction::Vertical));
     int columns = node.Int("columns", 1);
     if (columns < 1) node.Fail(fmt::format("columns=\"{}\" should be 1 or more", columns));
-    list->SetColumns(columns);
-    list->SetSpacing(node.Float("spacing", 0));
-    if (node.Attribute("columnSpacing")) list->SetColumnSpacing(node.Float("columnSpacing"));
+    list.SetColumns(columns);
+    list.SetSpacing(node.Float("spacing", 0));
+    if (node.Attribute("columnSpacing")) list.SetColumnSpacing(node.Float("columnSpacing"));
     float all = node.Float("padding", 0);
-    list->SetPadding({node.Float("paddingLeft", all), node.Float("paddingRight", all),
-                      node.Float("paddingTop", all), node.Float("paddingBottom", all)});
-    list->SetOverscan(node.Float("overscan", list->Overscan()));
+    list.SetPadding({node.Float("paddingLeft", all), node.Float("paddingRight", all),
+                     node.Float("paddingTop", all), node.Float("paddingBottom", all)});
+    list.SetOverscan(node.Float("overscan", list.Overscan()));
 
     // The scroll view's own feel.
     using Movement = ScrollView::MovementType;
     const std::pair<std::string_view, Movement> movements[] = {{"unrestricted", Movement::Unrestricted},
                                                                {"elastic", Movement::Elastic},
                                                                {"clamped", Movement::Clamped}};
-    list->SetMovementType(Choice(node, "movement", movements, Movement::Elastic));
-    list->SetElasticity(node.Float("elasticity", list->Elasticity()));
-    list->SetInertia(node.Bool("inertia", true));
-    list->SetDecelerationRate(node.Float("deceleration", list->DecelerationRate()));
-    list->SetScrollSensitivity(node.Float("sensitivity", list->ScrollSensitivity()));
+    list.SetMovementType(Choice(node, "movement", movements, Movement::Elastic));
+    list.SetElasticity(node.Float("elasticity", list.Elasticity()));
+    list.SetInertia(node.Bool("inertia", true));
+    list.SetDecelerationRate(node.Float("deceleration", list.DecelerationRate()));
+    list.SetScrollSensitivity(node.Float("sensitivity", list.ScrollSensitivity()));
 
-    list->SetPullThreshold(node.Float("pullThreshold", list->PullThreshold()));
-    list->SetRefreshGap(node.Float("refreshGap", list->RefreshGap()));
-    list->SetLoadingGap(node.Float("loadingGap", list->LoadingGap()));
-    list->SetLoadMoreDistance(node.Float("loadMoreDistance", list->LoadMoreDistance()));
-    list->SetIndicatorNames(node.String("refreshIndicator"), node.String("loadingIndicator"));
+    list.SetPullThreshold(node.Float("pullThreshold", list.PullThreshold()));
+    list.SetRefreshGap(node.Float("refreshGap", list.RefreshGap()));
+    list.SetLoadingGap(node.Float("loadingGap", list.LoadingGap()));
+    list.SetLoadMoreDistance(node.Float("loadMoreDistance", list.LoadMoreDistance()));
+    list.SetIndicatorNames(node.String("refreshIndicator"), node.String("loadingIndicator"));
+}
+
+namespace {
+
+void MakeVirtualList(SceneObject& object, const TemplateNode& node) {
+    ConfigureVirtualList(*object.Add<VirtualList>(), node);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 namespace Quenvar {
 
+class TemplateNode;
+class VirtualList;
+
 /// Registers the template factory of the virtual list. The game calls it once at start, beside the other
 /// interface components. Rows, and their templates, are the adapter's business.
 ///
@@ -10,5 +13,8 @@ namespace Quenvar {
 ///                  loadingGap="80" loadMoreDistance="0" refreshIndicator="Spinner"
 ///                  loadingIndicator="MoreSpinner"/>
 void RegisterListComponents();
+
+/// Sets `list` up from the attributes above: for components that are virtual lists of a kind of their own.
+void ConfigureVirtualList(VirtualList& list, const TemplateNode& node);
 
 }  // namespace Quenvar

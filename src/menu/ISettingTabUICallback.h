@@ -4,13 +4,14 @@
 
 namespace Quenvar::Music {
 
-/// What the Setting tab, and the dialogs it opens, ask of the menu screen that implements it.
+/// What the Setting tab, and the language dialog after a change, ask of the menu screen.
 class ISettingTabUICallback {
 public:
     virtual ~ISettingTabUICallback() = default;
-    /// The menu's and the bars' texts read again in the language just chosen.
+
+    /// Every shown text of the menu and the common bars reads itself again in the language now set.
     virtual void RefreshGameLanguage() = 0;
-    /// One of the tab's link buttons: rating opens the rate dialog, the others their pages.
+    /// The rate dialog, or the page behind one of the tab's links.
     virtual void OnButtonClick(SettingTabUIEvent evt) = 0;
 };
 

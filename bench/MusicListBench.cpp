@@ -1,0 +1,147 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "core/widgets/WidgetComponents.h"
+#include "data/StaticData.h"
+#include "engine/Engine.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/host/Host.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/list/ListComponents.h"
+#include "engine/ui/list/VirtualList.h"
+#include "menu/MenuComponents.h"
+#include "menu/MusicTabUI.h"
+#include "menu/lists/MusicEntry.h"
+
+// A scrolling frame of the Music tab should cost what is on screen, not how many songs it lists: compare
+// the per-frame times of MusicTabScrollFrame/30 and MusicTabScrollFrame/10000 from the same run.
+
+namespace Quenvar::Music {
+namespace {
+
+/// Builds the frame's draw list and throws it away.
+class ListOnlyRenderer : public Renderer {
+public:
+    ListOnlyRenderer() { frame.SetBounds(720, 1280); }
+    int Width() const override { return 720; }
+    int Height() const override { return 1280; }
+    void Clear(Color) override {}
+    void Draw(DrawList&) override {}
+    Image ReadPixels() override { return {}; }
+    int LastBatchCount() const override { return 0; }
+};
+
+class BenchHost : public Host {
+public:
+    std::deque<HostEvent> events;
+    ListOnlyRenderer renderer;
+    Size PixelSize() const override { return {720, 1280}; }
+    std::optional<HostEvent> NextEvent() override {
+        if (events.empty()) return std::nullopt;
+        HostEvent event = events.front();
+        events.pop_front();
+        return event;
+    }
+    void WaitForEvent(double) override {}
+    double SystemSeconds() const override { return 0; }
+    AudioDevice* Audio() override { return nullptr; }
+    Renderer& Graphics() override { return renderer; }
+    void Present() override { renderer.DrawFrame(); }
+    bool IsHeadless() const override { return true; }
+    void SetTargetFrameRate(int) override {}
+    void SetVsync(int) override {}
+    void KeepScreenOn(bool) override {}
+    void Vibrate(int) override {}
+    bool OpenUrl(std::string_view) override { return false; }
+    std::uint64_t FreeStorageBytes() const override { return 0; }
+    int MemoryMegabytes() const override { return 2048; }
+    std::string ClipboardText() override { return {}; }
+    void SetTextInput(bool) override {}
+};
+
+/// The Music tab from its template, listing `rows` songs of one level, every one of them the player's.
+struct MusicList {
+    BenchHost host;
+    std::unique_ptr<MusicTabUI> tab;
+    VirtualList* list = nullptr;
+
+    explicit MusicList(int rows) {
+        Engine::Start(host);
+        RegisterRenderComponents();
+        RegisterUiComponents();
+        RegisterListComponents();
+        RegisterAnimComponents();
+        RegisterWidgetComponents();
+        RegisterMenuComponents();
+        SceneObject::Create("EventSystem")->Add<EventSystem>();
+        auto canvas = SceneObject::Create("Canvas");
+        canvas->Add<CanvasScaler>()->SetReferenceResolution({720, 1280});
+        canvas->Add<Canvas>();
+
+        Data::UserData player;
+        std::vector<Data::GameSongsConfigData> songs;
+        for (int i = 0; i < rows; ++i) {
+            Data::GameSongsConfigData song;
+            song.id = i + 1;
+            song.songName = fmt::format("A song of the list, number {}", i + 1);
+            song.authur = fmt::format("Composer {}", i % 97);
+            song.difficultLevel = 1 + i % 4;
+            songs.push_back(song);
+            player.songsOwner.songsOwner.emplace_back(song.id, Data::SongUnlockType::SongUnlockType_Level);
+            player.songsOwner.songsOwner.back().highestStar = i % 7;
+        }
+        Data::StaticData::Current().userData = player;
+        tab = std::make_unique<MusicTabUI>(Templates::Instantiate("Prefabs/MainMenuSys/MusicTab", canvas),
+                                           nullptr);
+        tab->InitLevelData({{0, songs}});
+        list = tab->LevelList()->List();
+        for (int i = 0; i < 10; ++i) Engine::RunFrame(1.0 / 60);
+    }
+    ~MusicList() {
+        tab.reset();
+        Data::StaticData::Current().userData.reset();
+        Engine::Stop();
+    }
+
+    void Finger(HostEvent::Kind kind, float y) {
+        HostEvent event;
+        event.kind = kind;
+        event.x = 360;
+        event.y = y;
+        host.events.push_back(event);
+    }
+};
+
+void MusicTabScrollFrame(benchmark::State& state) {
+    MusicList screen(int(state.range(0)));
+    // A finger held on the list, going up and down 700 pixels at 15 a frame: rows enter and leave at both
+    // ends, the same ones in both lists, which are longer than the travel.
+    float y = 1100, step = -15;
+    screen.Finger(HostEvent::Kind::PointerDown, y);
+    float lowest = 0, highest = 0;
+    for (auto _ : state) {
+        if (y + step < 400 || y + step > 1100) step = -step;
+        y += step;
+        screen.Finger(HostEvent::Kind::PointerMove, y);
+        Engine::RunFrame(1.0 / 60);
+        lowest = std::min(lowest, screen.list->ScrollOffset());
+        highest = std::max(highest, screen.list->ScrollOffset());
+    }
+    state.counters["rows"] = double(screen.list->HolderCount());
+    state.counters["travel"] = double(highest - lowest);
+}
+BENCHMARK(MusicTabScrollFrame)->Arg(30)->Arg(10000);
+
+}  // namespace
+}  // namespace Quenvar::Music

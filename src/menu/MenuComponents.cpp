@@ -1,0 +1,53 @@
+#include "menu/MenuComponents.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/list/ListComponents.h"
+#include "engine/ui/list/VirtualList.h"
+#include "menu/NestedScrollRect.h"
+#include "menu/PagedScrollRect.h"
+#include "menu/lists/MusicEntry.h"
+
+namespace Quenvar::Music {
+namespace {
+
+void MakePagedScrollRect(SceneObject& object, const TemplateNode& node) {
+    auto pager = object.Add<PagedScrollRect>();
+    pager->SetPartNames(node.String("content", "Content"), node.String("viewport", "Viewport"));
+    std::string direction = node.String("direction", "vertical");
+    if (direction != "vertical" && direction != "horizontal")
+        node.Fail("direction should be vertical or horizontal");
+    pager->SetDirection(direction == "horizontal" ? PagedScrollRect::Direction::Horizontal
+                                                  : PagedScrollRect::Direction::Vertical);
+    pager->SetReverse(node.Bool("reverse"));
+    pager->SetElasticity(node.Float("elasticity", pager->Elasticity()));
+    pager->SetInertia(node.Bool("inertia", true));
+    pager->SetDecelerationRate(node.Float("deceleration", pager->DecelerationRate()));
+    pager->SetScrollSensitivity(node.Float("sensitivity", pager->ScrollSensitivity()));
+}
+
+void MakeNestedVirtualList(SceneObject& object, const TemplateNode& node) {
+    auto list = object.Add<NestedScrollRect<VirtualList>>();
+    ConfigureVirtualList(*list, node);
+    list->IsNestedScroll = node.Bool("nested", true);
+}
+
+void MakeMusicEntry(SceneObject& object, const TemplateNode& node) {
+    auto entry = object.Add<MusicEntry>();
+    entry->params.levelLabelPrefab = node.String("levelLabel");
+    entry->params.levelMusicPrefab = node.String("levelMusic");
+    entry->params.librarySongPrefab = node.String("librarySong");
+    entry->params.uploadSongPrefab = node.String("uploadSong");
+    entry->params.youtubeVideoPrefab = node.String("youtubeVideo");
+    entry->params.gridYoutubePrefab = node.String("gridYoutube");
+}
+
+}  // namespace
+
+void RegisterMenuComponents() {
+    Templates::Register("PagedScrollRect", MakePagedScrollRect);
+    Templates::Register("NestedVirtualList", MakeNestedVirtualList);
+    Templates::Register("MusicEntry", MakeMusicEntry);
+}
+
+}  // namespace Quenvar::Music

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "menu/lists/LevelSongModel.h"
+#include "menu/lists/ListenStatus.h"
+#include "menu/lists/MusicBaseViewHolder.h"
+
+namespace Quenvar::Music {
+
+/// A song row of the Music tab: cover with its listen button, title, artist, stars or crowns, the
+/// favourite mark, and play, a price, or a lock, by what the player owns and has reached.
+class LevelSongViewHolder : public MusicBaseViewHolder {
+public:
+    static constexpr std::string_view SongAvatar = "Sprites/Menu/Avatar_Song";
+    static constexpr std::string_view BackgroundPrefix = "Sprites/Menu/bar_song_";
+    /// Six marks: three stars, then three crowns for the passes after the third star.
+    static constexpr int StarCount = 6;
+
+    using MusicBaseViewHolder::MusicBaseViewHolder;
+
+    void CollectViews() override;
+    void UpdateView(const std::shared_ptr<MusicBaseModel>& model, bool updateAll) override;
+    bool CanPresentModelType(std::type_index modelType) const override {
+        return modelType == typeid(LevelSongModel);
+    }
+
+    /// The listen button's icon: play while silent, the fetch's progress, pause while playing.
+    void SetListenStatus(ListenStatus status, float loadingValue);
+    /// Up to three stars (0 to 3), or the three crowns (4 to 6), lit up to `highestStar`.
+    void SetStar(int highestStar);
+
+    const std::shared_ptr<LevelSongModel>& Model() const { return levelMusicModel; }
+
+private:
+    void OnPlay();
+    void OnFavouriteButtonClick();
+    void ShowFavourite(bool enabled, int songID);
+
+    Ref<SceneObject> songArt;
+    Ref<SceneObject> songName;
+    Ref<SceneObject> backgroundImg;
+    Ref<SceneObject> songImage;
+    Ref<SceneObject> favouriteButton;
+    Ref<SceneObject> favouriteDisable;
+    Ref<SceneObject> listenButton;
+    Ref<SceneObject> playButton;
+    Ref<SceneObject> listenIcon;
+    Ref<SceneObject> downloadIcon;
+    Ref<SceneObject> stopIcon;
+    Ref<SceneObject> starObjs;
+    std::array<Ref<SceneObject>, StarCount> stars;
+    Ref<SceneObject> effect_music;
+    Ref<SceneObject> purchaseButton;
+    Ref<SceneObject> iconGold;
+    Ref<SceneObject> iconDiamond;
+    Ref<SceneObject> unlockButton;
+    Ref<SceneObject> watchAdsBtn;
+    std::shared_ptr<LevelSongModel> levelMusicModel;
+};
+
+}  // namespace Quenvar::Music
