@@ -4,6 +4,10 @@
 #include "dialogs/GameDialogMgr.h"
 #include "dialogs/WheelDialog.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "menu/MenuGame.h"
 
 namespace Quenvar::Music {
@@ -96,6 +100,32 @@ TEST_F(MenuDialogs, TheSettingTabRenamesAndSwitchesTheLanguageThroughTheirPanels
     EXPECT_EQ(Text("LanguagePannel/Title"), "Ngôn ngữ");
     EXPECT_EQ(Text("BottomPanel/SettingButton/Label"), "Cài đặt") << "the menu behind reads Vietnamese";
     EXPECT_TRUE(Shows("LanguagePannel/Title")) << "the panel stays open";
+}
+
+TEST_F(MenuDialogs, AnInfoPanelOfATabHidesOnATapHoweverOftenItIsOpened) {
+    BootToMenu();
+    Run("wait 1.5");
+    // A tab's explanatory panel, as the Library tab holds one.
+    auto panel = SceneObject::Create("CollectionInfoPannel", QGameCore::GetInstance().GetUIParentGO());
+    panel->Add<Canvas>()->SetSortOrder(100);
+    auto area = SceneObject::Create("Panel", panel);
+    RectTransform::Of(*area).Fill();
+    area->Add<UiImage>()->SetColor(Color{0, 0, 0, 0.5f});
+    panel->SetActive(false);
+
+    GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
+    DialogBase* info = dialogs.GetInstanceDialog(DialogType::CollectionInfoDialog);
+    for (int opening = 0; opening < 2; ++opening)
+        dialogs.OpenNormalDialog(DialogType::CollectionInfoDialog, {{"panelName", "CollectionInfoPannel"}});
+    EXPECT_TRUE(info->IsShowing());
+    EXPECT_EQ(area->Get<Button>()->onClick.Count(), 1u) << "the tap's handler is replaced, not added to";
+    Run("tap CollectionInfoPannel/Panel");
+    EXPECT_FALSE(info->IsShowing());
+    EXPECT_EQ(dialogs.GetCurrentDialog(), nullptr);
+
+    // A name no panel has opens nothing.
+    dialogs.OpenNormalDialog(DialogType::YoutubeInfoDialog, {{"panelName", "YoutubeInfoPannel"}});
+    EXPECT_EQ(dialogs.GetCurrentDialog(), nullptr);
 }
 
 }  // namespace
