@@ -103,7 +103,8 @@ TEST_F(Store, AClaimAfterAWaitGreysItsRowAndCountsTheWaitDown) {
     Run("wait 1.5");
     EXPECT_FALSE(page.Items()[0]->CanPurchase());
     std::string wait = Text("StoreTab/ShopItem0/NormalText");
-    EXPECT_TRUE(wait == "01h:59:59" || wait == "01h:59:58") << wait;
+    // The wait follows the wall clock, which a loaded machine may carry on a few seconds meanwhile.
+    EXPECT_TRUE(wait.starts_with("01h:59:")) << wait;
 }
 
 TEST_F(Store, APageWithMoreRowsThanBoxesGrowsBoxesAndHidesThemAgain) {

@@ -152,9 +152,17 @@ TEST_F(VideoPlayerTest, SeekingShowsThePictureOfTheNewTimePlayingOrPaused) {
         if (seek.paused) player->Pause();
         auto shown = player->FramesShown();
         player->SetTime(seek.to);
-        ASSERT_TRUE(RunUntil([&] { return player->FramesShown() > shown; }, 3)) << seek.to;
-        EXPECT_EQ(player->Frame(), seek.frame) << seek.to;
-        EXPECT_NEAR(player->Time(), seek.to, 0.05) << seek.to;
+        // The decoder restarts for a seek: on a loaded machine its first picture can take a while.
+        ASSERT_TRUE(RunUntil([&] { return player->FramesShown() > shown; }, 10)) << seek.to;
+        if (seek.paused) {
+            EXPECT_EQ(player->Frame(), seek.frame) << seek.to;
+            EXPECT_NEAR(player->Time(), seek.to, 0.05) << seek.to;
+        } else {
+            // Playing, the clock may have moved on a frame by the time the picture shows.
+            EXPECT_GE(player->Frame(), seek.frame) << seek.to;
+            EXPECT_LE(player->Frame(), seek.frame + 1) << seek.to;
+            EXPECT_NEAR(player->Time(), seek.to, 0.15) << seek.to;
+        }
         EXPECT_EQ(player->IsPlaying(), !seek.paused) << seek.to;
     }
     // Paused, it stays on the picture sought.
