@@ -195,9 +195,16 @@ void Engine::OnQuit(std::function<void()> quitting) {
     state.quitNotices.push_back(std::move(quitting));
 }
 
+void Engine::NoticeQuit() {
+    // Taken out first: a notice that ends the process again finds none left to run.
+    auto notices = std::move(state.quitNotices);
+    state.quitNotices.clear();
+    for (auto& notice : notices) Contain("quit notice", notice);
+}
+
 void Engine::Stop() {
     if (!state.host) return;
-    for (auto& notice : state.quitNotices) Contain("quit notice", notice);
+    NoticeQuit();
     Routines::Reset();
     Schedule::Reset();
     Scenes::Reset();
