@@ -130,14 +130,19 @@ Host& Engine::CurrentHost() {
     return *state.host;
 }
 
+/// How long a paused game sleeps between looks at its events; a notice that it is back ends the sleep.
+constexpr double PausedWaitSeconds = 0.25;
+
 bool Engine::RunFrame() {
     TakeEvents();
     double now = state.host->SystemSeconds();
     double elapsed = now - state.lastSystemSeconds;
     state.lastSystemSeconds = now;
     if (state.paused) {
-        // Frozen, as on a phone: no time passes and nothing runs until the app comes back.
+        // Frozen, as on a phone: no time passes and nothing runs until the app comes back. The wait keeps
+        // a game in the background from spinning a core on empty frames.
         FreeRetired();
+        state.host->WaitForEvent(PausedWaitSeconds);
         return !state.quit;
     }
     Frame(state.clock ? state.clock(elapsed) : elapsed);
