@@ -146,7 +146,9 @@ void GamePlaySysUI::ShowEndlessEff() {
 
 void GamePlaySysUI::SetVideoUrl(std::string_view url, float, std::function<void(float)> prepareFinish) {
     Ref<UiImage> view;
-    if (auto object = SceneObject::FindAnywhere(VideoViewName)) view = object->Get<UiImage>();
+    // The view is hidden until its video can play, so it is found through its layer.
+    if (auto layer = SceneObject::FindAnywhere(VideoLayerName))
+        if (auto object = layer->Find(VideoViewName)) view = object->Get<UiImage>();
     video = std::make_unique<GamePlayVideo>(view);
     video->SetVideoUrl(url, std::move(prepareFinish), [](const std::string& message) {
         // A video that cannot play would keep the run loading for ever: back to the menu, as offline.

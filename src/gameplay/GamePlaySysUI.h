@@ -46,7 +46,8 @@ public:
     void SetStatusBar(float fillAmount);
     void ShowEndlessEff();
 
-    /// The display's object that shows a video-site song's picture.
+    /// The display's object that shows a video-site song's picture, in its layer.
+    static constexpr std::string_view VideoLayerName = "VideoLayer";
     static constexpr std::string_view VideoViewName = "VideoView";
 
     /// The video of a video-site song, heard in place of its sound: `prepareFinish` gets its length once
