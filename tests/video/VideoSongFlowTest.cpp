@@ -145,16 +145,53 @@ TEST_F(VideoSongFlow, MakingALevelDownloadsConvertsAnalysesAndStartsTheSong) {
     EXPECT_GT(State().value("cameraTime", 0.0), 0.5);
 }
 
-TEST_F(VideoSongFlow, AVideoWithNoSoundStreamLeavesTheMenuWithANoticeAndNoFolder) {
+TEST_F(VideoSongFlow, ASongThatCannotBeMadeLeavesTheMenuWithANoticeAndNoFolder) {
+    struct Case {
+        const char* videoId;
+        const char* key;
+        bool asksTheSite;
+    };
     server.Serve("/site/watch", R"(<script>var player = {"streamingData": {"formats": []}};</script>)");
-    Menu().OnMakeLevel(Song());
-    Run("until OKButton 20");
-    EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS);
-    EXPECT_EQ(Text("Discription"), LocalisedText::Of("error_video_stream_not_suppoted"));
-    Run("tap OKButton");
-    EXPECT_FALSE(QGameCore::GetLoadingUIMgr().GetLoadingActive());
+    for (const Case& c :
+         {Case{"vid_1", "error_video_stream_not_suppoted", true}, Case{"../vid_1", "error_network", false}}) {
+        SCOPED_TRACE(c.videoId);
+        std::size_t asked = server.Hits();
+        auto model = Song();
+        model->videoData.vId = c.videoId;
+        Menu().OnMakeLevel(model);
+        Run("until OKButton 20");
+        EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS);
+        EXPECT_EQ(Text("Discription"), LocalisedText::Of(c.key));
+        Run("tap OKButton");
+        Run("wait 0.6");
+        EXPECT_FALSE(QGameCore::GetLoadingUIMgr().GetLoadingActive());
+        EXPECT_EQ(server.Hits() > asked, c.asksTheSite);
+    }
     EXPECT_FALSE(std::filesystem::exists(storage.Path() / "MyYoutube" / "vid_1"));
+    EXPECT_FALSE(std::filesystem::exists(storage.Path() / "vid_1"));
     EXPECT_FALSE(Asked("/api/upload-youtube-firebase"));
+}
+
+TEST_F(VideoSongFlow, ARunWhoseVideoCannotPlayGoesBackToTheMenuWithNoLivesTaken) {
+    auto model = Song();
+    Menu().OnMakeLevel(model);
+    Run("until StartBtn 60");
+    int lives = Player().life;
+    for (int step = 0; step < 100 && Player().life == lives; ++step) Run("wait 0.1");
+    Run("wait 0.5");
+    Run("back");
+    Run("until HomeTab 10");
+    ASSERT_EQ(Screen(), ESubSys::MAINMENU_SYS);
+
+    server.Set("/site/watch", {404, "gone"});
+    lives = Player().life;
+    Menu().OnPlayYoutube(model);
+    Run("until OKButton 30");
+    EXPECT_EQ(Text("Discription"), LocalisedText::Of("error_network"));
+    Run("tap OKButton");
+    Run("wait 0.5");
+    EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS);
+    EXPECT_EQ(Player().life, lives);
 }
 
 /// Not a check but pictures to look at: the video window over the menu in both languages, dragged to the
