@@ -5,7 +5,9 @@
 #include "core/services/PreserveSetting.h"
 #include "core/widgets/LoadingUIMgr.h"
 #include "core/widgets/LocalisedText.h"
+#include "data/StaticData.h"
 #include "data/level/LevelFile.h"
+#include "data/records/UserYoutubeData.h"
 #include "engine/io/Files.h"
 #include "engine/video/VideoPlayer.h"
 #include "gameplay/GamePlaySys.h"
@@ -83,6 +85,11 @@ TEST_F(VideoSongFlow, WatchingOpensTheWindowAndMakesRoomUnderItsListUntilClosed)
 TEST_F(VideoSongFlow, MakingALevelDownloadsConvertsAnalysesAndStartsTheSong) {
     int lives = Player().life;
     auto model = Song();
+    // Already a favourite in the player's list, with no level yet: the one entry learns of its level.
+    auto& videos = *Data::StaticData::Current().userYoutubeData;
+    Data::YoutubeSongData favourite = model->videoData;
+    favourite.isFavorite = true;
+    videos.HandleYoutubeSongDataMyList(favourite, 1);
     bool rowTold = false;
     model->makeLevelSuccessCallback = [&](const std::shared_ptr<YoutubeVideoModel>& made) {
         rowTold = made->makedLevel;
@@ -103,6 +110,13 @@ TEST_F(VideoSongFlow, MakingALevelDownloadsConvertsAnalysesAndStartsTheSong) {
     EXPECT_EQ(kept->LevelPath, (folder / "vid_1.json").string());
     EXPECT_EQ(kept->Path, (folder / "vid_1.mp3").string());
     EXPECT_TRUE(kept->isMake);
+    EXPECT_TRUE(kept->isFavorite);
+    EXPECT_EQ(videos.myList.myListSongYoutube.size(), 1u);
+    // And it is saved so: the list read back from its file holds the level.
+    auto saved = Data::UserYoutubeData::LoadUserYoutubeData();
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(saved->myList.GetDataByVideoId("vid_1"));
+    EXPECT_EQ(saved->myList.GetDataByVideoId("vid_1")->LevelPath, kept->LevelPath);
     EXPECT_NEAR(kept->du, VideoSongMedia::BeepSeconds * 1000, 100);
     EXPECT_TRUE(rowTold);
     EXPECT_TRUE(model->makedLevel);
