@@ -63,6 +63,10 @@ void GamePlayVideo::Open(const std::string& address) {
     player->Prepare();
 }
 
+double GamePlayVideo::HeardTime() const {
+    return player && player->IsPlaying() ? player->Time() : -1;
+}
+
 void GamePlayVideo::Play() {
     if (player) player->Play();
 }

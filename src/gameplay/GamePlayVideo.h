@@ -37,6 +37,8 @@ public:
     /// Pauses, or resumes from `seconds`.
     void Pause(bool pause, double seconds);
 
+    /// Seconds of the video heard now, or -1 while it does not play.
+    double HeardTime() const;
     Ref<VideoPlayer> Player() const { return player; }
 
 private:

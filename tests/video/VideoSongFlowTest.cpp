@@ -157,6 +157,8 @@ TEST_F(VideoSongFlow, MakingALevelDownloadsConvertsAnalysesAndStartsTheSong) {
     EXPECT_TRUE(video->IsPlaying());
     EXPECT_GT(video->Time(), 0.5);
     EXPECT_GT(State().value("cameraTime", 0.0), 0.5);
+    // The tiles keep to the video's sound, which starts a moment after the countdown.
+    EXPECT_NEAR(State().value("cameraTime", 0.0), video->Time(), 0.05);
 }
 
 TEST_F(VideoSongFlow, ASongThatCannotBeMadeLeavesTheMenuWithANoticeAndNoFolder) {
