@@ -18,6 +18,8 @@ class VideoPlayDialogUI;
 class VideoPlayDialog {
 public:
     static constexpr std::string_view Prefab = "Prefabs/Dialogs/VideoPlayDialog/VideoPlayDialog";
+    /// The room, in canvas units, that the list under the window makes at its bottom while it shows.
+    static constexpr float ScrollBottomInset = 300;
     /// Whether videos come from the site even when the song's own files are there.
     static inline bool playOnline = Constant::PLAY_YOUTUBE_ONLINE;
 
