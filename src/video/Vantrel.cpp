@@ -259,9 +259,13 @@ void Vantrel::DownloadVideoAsync(std::filesystem::path destinationFolder, std::s
         }
         if (finish) finish("error_network");
     };
-    // The id names the file: one that is not a plain name could put it anywhere.
-    if (!Data::StoragePaths::VideoFolder(videoID))
-        return fail("the video id '" + videoID + "' names no file");
+    // The id names the file: one that is not a plain name could put it anywhere, so it is refused before
+    // anything is asked, written or deleted.
+    if (!Data::StoragePaths::VideoFolder(videoID)) {
+        Log::Warning("the video id '{}' names no file", videoID);
+        if (finish) finish("error_network");
+        return;
+    }
     youtubeClient.GetManifest(
         videoID,
         Guard(this,

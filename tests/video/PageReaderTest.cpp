@@ -240,6 +240,9 @@ TEST_F(PageReading, ADownloadThatFailsOrHasNowhereToGoWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder));
 
     // With no folder only the stream is chosen; an id that is not a plain name is refused before any request.
+    std::filesystem::create_directories(folder);
+    std::filesystem::path kept = folder / "kept.json";
+    Files::ReplaceWhole(kept, "a level of abc");
     for (auto [savePath, id, outcome] :
          {std::tuple{std::string(), "abc", ""}, std::tuple{folder.string(), "../abc", "error_network"}}) {
         result.reset();
@@ -249,7 +252,8 @@ TEST_F(PageReading, ADownloadThatFailsOrHasNowhereToGoWritesNothing) {
         EXPECT_EQ(*result, outcome);
         EXPECT_EQ(server.Asked().size(), asked + (savePath.empty() ? 1 : 0));
     }
-    EXPECT_FALSE(std::filesystem::exists(folder));
+    // The refused id left the folder it came with as it was.
+    EXPECT_EQ(Files::Read(kept).value_or(""), "a level of abc");
     EXPECT_FALSE(std::filesystem::exists(StorageDir() / "MyYoutube" / "abc.m4a"));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/services/PreserveSetting.h"
@@ -211,10 +212,14 @@ TEST_F(VideoSongFlow, ARunWhoseVideoCannotPlayGoesBackToTheMenuWithNoLivesTaken)
 }
 
 /// Not a check but pictures to look at: the video window over the menu in both languages, dragged to the
-/// top, its notice, and a video song's run, saved as video-<what>-<language>.png in the temporary folder.
+/// top, its notice, and a video song's run, saved as video-<what>-<language>.png in the temporary folder;
+/// VIDEO_LOOK_SIZE sets another window size.
 class VideoSongLook : public VideoSongFlow {
 protected:
-    std::string WindowSize() const override { return "720x1280"; }
+    std::string WindowSize() const override {
+        const char* size = std::getenv("VIDEO_LOOK_SIZE");
+        return size ? size : "720x1280";
+    }
     void Shot(const std::string& what, const std::string& language) {
         auto file = std::filesystem::temp_directory_path() / ("video-" + what + "-" + language + ".png");
         Run("shot " + file.string());
