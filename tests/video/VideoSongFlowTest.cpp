@@ -211,6 +211,44 @@ TEST_F(VideoSongFlow, ARunWhoseVideoCannotPlayGoesBackToTheMenuWithNoLivesTaken)
     EXPECT_EQ(Player().life, lives);
 }
 
+TEST_F(VideoSongFlow, AfterAVideoSongsRunTheNextSongIsANewSongOfTheServersList) {
+    Menu().OnMakeLevel(Song());
+    Run("until StartBtn 60");
+    // A second song of the server's list whose level is made too: the first one's files under its own name.
+    std::filesystem::path first = storage.Path() / "MyYoutube" / "vid_1";
+    std::filesystem::path second = storage.Path() / "MyYoutube" / "vid_2";
+    std::filesystem::create_directories(second);
+    std::filesystem::copy_file(first / "vid_1.mp3", second / "vid_2.mp3");
+    std::filesystem::copy_file(first / "vid_1.json", second / "vid_2.json");
+    auto& videos = *Data::StaticData::Current().userYoutubeData;
+    Data::YoutubeSongData next = *videos.myList.GetDataByVideoId("vid_1");
+    next.ID = 400002;
+    next.vId = "vid_2";
+    next.ti = "Hall of the Mountain King";
+    next.SetPath((second / "vid_2.mp4").string());
+    next.LevelPath = (second / "vid_2.json").string();
+    videos.HandleYoutubeSongData(next, 1);
+    videos.HandleYoutubeSongDataMyList(next, 1);
+    auto& config = QGameCore::GetInstance().YoutubeSelectedClient();
+    config.news = {"vid_1", "vid_2"};
+
+    // The first run ends at its first missed tile.
+    for (int step = 0; step < 100 && QGameCore::GetLoadingUIMgr().GetLoadingActive(); ++step) Run("wait 0.1");
+    Run("wait 0.5");
+    Run("tap StartBtn");
+    Run("until GamePlayResult 40");
+    ASSERT_EQ(Screen(), ESubSys::GAMEPLAYRESULT_SYS);
+    Run("wait 2");
+    ASSERT_TRUE(Shows("AddFavoriteButton"));
+
+    Run("tap AddFavoriteButton");
+    Run("until StartBtn 30");
+    ASSERT_EQ(Screen(), ESubSys::GAMEPLAY_SYS);
+    EXPECT_EQ(Play().Para()->vId, "vid_2");
+    EXPECT_EQ(Play().Para()->gameType, GameType::Youtube);
+    EXPECT_TRUE(Asked("/web/api/musics/vid_2/play_realtime"));
+}
+
 /// Not a check but pictures to look at: the video window over the menu in both languages, dragged to the
 /// top, its notice, and a video song's run, saved as video-<what>-<language>.png in the temporary folder;
 /// VIDEO_LOOK_SIZE sets another window size.
