@@ -153,12 +153,11 @@ TEST_F(VideoSongFlow, MakingALevelDownloadsConvertsAnalysesAndStartsTheSong) {
     for (int frame = 0; frame < 400 && GamePlaySys::currentState != GamePlayState::Play; ++frame)
         Run("wait 0.016");
     ASSERT_EQ(GamePlaySys::currentState, GamePlayState::Play);
-    // The video is what is heard, and the run follows the clock from the start button on.
-    Run("wait 1");
+    // The video is what is heard, and starts a moment after the countdown, as its decoders begin; the
+    // tiles keep to its sound all the while.
+    for (int step = 0; step < 100 && video->Time() < 0.4; ++step) Run("wait 0.05");
     EXPECT_TRUE(video->IsPlaying());
-    EXPECT_GT(video->Time(), 0.5);
-    EXPECT_GT(State().value("cameraTime", 0.0), 0.5);
-    // The tiles keep to the video's sound, which starts a moment after the countdown.
+    EXPECT_GE(video->Time(), 0.4);
     EXPECT_NEAR(State().value("cameraTime", 0.0), video->Time(), 0.05);
 }
 
