@@ -30,6 +30,8 @@
 #include "gameplay/ResultHandOff.h"
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
+#include "menu/lists/YoutubeVideoModel.h"
+#include "video/VideoSongFlows.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -379,10 +381,17 @@ void GamePlayResultSys::NextPlayYoutube() {
         if (ids.empty()) return;
         const std::string& drawn = ids[std::size_t(Random::Range(0, int(ids.size())))];
         const auto& videos = Data::StaticData::Current().userYoutubeData;
-        if (!videos || !videos->songList.GetDataByVideoId(drawn)) return;
-        // Video-site songs are not played in this game: the choice is made, and goes no further.
-        Log::Info("the next video song would be {}", drawn);
+        const Data::YoutubeSongData* song = videos ? videos->songList.GetDataByVideoId(drawn) : nullptr;
+        if (!song) return;
+        Data::YoutubeSongData next = VideoSongFlows::Current(*song);
+        bool made = VideoSongFlows::LevelMade(next);
+        OnPlayYoutube(std::make_shared<YoutubeVideoModel>(
+            std::move(next), nullptr, YoutubeVideoModel::MakeLevelSuccess{}, made, YoutubeTabEvent::MySong));
     }));
+}
+
+void GamePlayResultSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model) {
+    VideoSongFlows::OnPlayYoutube(model, Guard(this, [this] { AskForLives(); }));
 }
 
 void GamePlayResultSys::PlayAlbum(int albumID, GameMode mode, int songId) {

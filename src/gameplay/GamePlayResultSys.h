@@ -14,6 +14,7 @@
 namespace Quenvar::Music {
 
 class GamePlayResultSysUI;
+struct YoutubeVideoModel;
 
 /// The screen after a run, in the menu's scene under the top bar: it shows what the run left, grants its
 /// rewards once as it is entered, and offers the way on: home, the same song again, or the next song,
@@ -51,8 +52,11 @@ public:
     void NextPlayLevelSong(const Data::GameSongsConfigData& row);
     /// Loads a device song's audio and level from the library and plays it at a drawn difficulty.
     void PlayNextSongLocal(int songId);
-    /// The next video-site song: with no connection the network notice, then the menu.
+    /// The next video-site song: with no connection the network notice, then the menu; otherwise a new
+    /// song of the server's list, drawn from its new songs, starts.
     void NextPlayYoutube();
+    /// Starts a video song as its row in the menu would: its level is made first when it has none.
+    void OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model);
     /// The album's next song not yet played with a star; a finished album offers the first album not
     /// owned for sale.
     void PlayAlbum(int albumID, GameMode mode, int songId);

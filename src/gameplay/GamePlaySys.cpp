@@ -23,6 +23,7 @@
 #include "gameplay/GamePlayHooks.h"
 #include "gameplay/GamePlaySysSceneMgr.h"
 #include "gameplay/GamePlaySysUI.h"
+#include "gameplay/GamePlayVideo.h"
 #include "gameplay/LongTile.h"
 #include "gameplay/Tile.h"
 
@@ -249,7 +250,12 @@ void GamePlaySys::ProcessUpdateEndless() {
     if (!sceneMgr || !built) return;
     float climbed = 0;
     if (currentState == GamePlayState::Play) {
-        if (AudioSource* song = sceneMgr->Audio()) songClock.Follow(*song);
+        if (para->gameType == GameType::Youtube) {
+            // The video is what is heard: the tiles keep to its sound, also while it starts.
+            if (sysUI && sysUI->Video()) songClock.Follow(sysUI->Video()->HeardTime());
+        } else if (AudioSource* song = sceneMgr->Audio()) {
+            songClock.Follow(*song);
+        }
         double heard = songClock.Now();
         timeFollow = float(heard / currentVec);
         if (timeFollow >= timeout + PassTail) {

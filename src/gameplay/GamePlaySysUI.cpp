@@ -5,8 +5,12 @@
 #include "core/app/QGameCore.h"
 #include "core/services/Constant.h"
 #include "core/services/TimerHelper.h"
+#include "engine/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/ClampComboCheck.h"
 #include "gameplay/GamePlayHooks.h"
+#include "gameplay/GamePlayVideo.h"
 #include "gameplay/IGamePlayDisplay.h"
 #include "gameplay/IGamePlaySysCallback.h"
 
@@ -140,16 +144,32 @@ void GamePlaySysUI::ShowEndlessEff() {
     if (display) display->ShowEndlessEff();
 }
 
-void GamePlaySysUI::SetVideoUrl(std::string_view, float, std::function<void(float)>) {}
+void GamePlaySysUI::SetVideoUrl(std::string_view url, float, std::function<void(float)> prepareFinish) {
+    Ref<UiImage> view;
+    // The view is hidden until its video can play, so it is found through its layer.
+    if (auto layer = SceneObject::FindAnywhere(VideoLayerName))
+        if (auto object = layer->Find(VideoViewName)) view = object->Get<UiImage>();
+    video = std::make_unique<GamePlayVideo>(view);
+    video->SetVideoUrl(url, std::move(prepareFinish), [](const std::string& message) {
+        // A video that cannot play would keep the run loading for ever: back to the menu, as offline.
+        Log::Warning("the video of the run cannot play: {}", message);
+        if (auto& error = GamePlayHooks::Current().networkError) error();
+    });
+}
 
-void GamePlaySysUI::PlayVideo(float) {}
+void GamePlaySysUI::PlayVideo(float) {
+    if (video) video->Play();
+}
 
-void GamePlaySysUI::PauseVideo(bool, float) {}
+void GamePlaySysUI::PauseVideo(bool pause, float milliseconds) {
+    if (video) video->Pause(pause, milliseconds / 1000.0);
+}
 
 void GamePlaySysUI::Destroy() {
     TimerHelper::KillTimer(timerID);
     timerID = -1;
     display.reset();
+    video.reset();
 }
 
 }  // namespace Quenvar::Music

@@ -9,6 +9,7 @@
 
 namespace Quenvar::Music {
 
+class GamePlayVideo;
 class IGamePlayDisplay;
 class IGamePlaySysCallback;
 
@@ -45,10 +46,18 @@ public:
     void SetStatusBar(float fillAmount);
     void ShowEndlessEff();
 
-    /// The video view of video-site songs. It is empty: such songs have no player in this game.
+    /// The display's object that shows a video-site song's picture, in its layer.
+    static constexpr std::string_view VideoLayerName = "VideoLayer";
+    static constexpr std::string_view VideoViewName = "VideoView";
+
+    /// The video of a video-site song, heard in place of its sound: `prepareFinish` gets its length once
+    /// it can play. One that cannot play takes the player back to the menu with the network notice.
     void SetVideoUrl(std::string_view url, float length, std::function<void(float)> prepareFinish);
+    /// Video-site songs play at their own speed only.
     void PlayVideo(float speed);
+    /// Pauses, or resumes from `time` milliseconds.
     void PauseVideo(bool pause, float time);
+    GamePlayVideo* Video() const { return video.get(); }
 
     /// Drops the display and stops the countdown.
     void Destroy();
@@ -67,6 +76,7 @@ private:
     GameType gameType;
     float timeWin;
     std::unique_ptr<IGamePlayDisplay> display;
+    std::unique_ptr<GamePlayVideo> video;
     int timerID = -1;
     int starCount = 0;
 };

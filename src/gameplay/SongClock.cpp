@@ -53,7 +53,12 @@ double SongClock::Now() const {
 void SongClock::Follow(const AudioSource& source) {
     double now = EngineNow();
     if (!running || now < settleUntil) return;
-    double heard = Heard(source, rate, now);
+    Follow(Heard(source, rate, now));
+}
+
+void SongClock::Follow(double heard) {
+    double now = EngineNow();
+    if (!running || now < settleUntil) return;
     if (heard < 0 || std::abs(heard - Now()) <= Tolerance) {
         disagreeing = 0;
         return;

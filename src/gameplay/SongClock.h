@@ -33,6 +33,9 @@ public:
     double Now() const;
     /// Checks against what the mixer has played of `source`.
     void Follow(const AudioSource& source);
+    /// Checks against a song time known to be heard at this frame, as a video tells its own; a negative
+    /// one is no reading.
+    void Follow(double heard);
 
     /// The engine's time of this frame, as the sound device's clock gives it.
     static double EngineNow();

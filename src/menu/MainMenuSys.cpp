@@ -37,6 +37,7 @@
 #include "menu/StoreShop.h"
 #include "menu/lists/LevelLabelModel.h"
 #include "menu/lists/LevelSongModel.h"
+#include "video/VideoSongFlows.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -318,6 +319,22 @@ void MainMenuSys::RefreshMusicData(MusicOnUIEvent evt, const MusicModels& levelM
 
 void MainMenuSys::OnYoutubeTabUIEvent(YoutubeTabEvent evt) {
     currentYoutubeTab = evt;
+}
+
+void MainMenuSys::OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>& model) {
+    VideoSongFlows::OnWatchYoutubeVideo(model);
+}
+
+void MainMenuSys::OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>& model) {
+    VideoSongFlows::OnMakeLevel(model, [this] { NotEnoughLife(); });
+}
+
+void MainMenuSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model) {
+    VideoSongFlows::OnPlayYoutube(model, [this] { NotEnoughLife(); });
+}
+
+void MainMenuSys::SetScrollBottom(YoutubeTabEvent tab, bool open) {
+    if (onScrollBottom) onScrollBottom(tab, open);
 }
 
 void MainMenuSys::PlaySong(const Data::GameSongsConfigData& song, int albumID, int gameMode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@
 namespace Quenvar::Music {
 
 class MainMenuSysUI;
+struct YoutubeVideoModel;
 
 /// The main menu screen. It builds its view from the menu template on every entry and destroys it on
 /// exit; it fills the Home tab (a main song, two hot songs, the hot album, the red dots), the Music tab
@@ -118,6 +120,15 @@ public:
     // The Setting tab.
     void RefreshGameLanguage() override;
     void OnButtonClick(SettingTabUIEvent evt) override;
+
+    // Video songs: watching one in the video window, making its level, and playing it.
+    void OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>& model);
+    void OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>& model);
+    void OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model);
+    /// Gives the Video tab's list of `tab` room at its bottom for the video window, or takes it back,
+    /// through `onScrollBottom`, which the tab sets when it is built.
+    void SetScrollBottom(YoutubeTabEvent tab, bool open);
+    std::function<void(YoutubeTabEvent tab, bool open)> onScrollBottom;
 
     MainMenuSysUI* View() const { return sysUI.get(); }
     const std::optional<Data::GameSongsConfigData>& MainSong() const { return mainSong; }

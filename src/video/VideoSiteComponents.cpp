@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "video/Vantrel.h"
 #include "video/YoutubeAPIManager.h"
+#include "video/YoutubeVideoDragger.h"
 
 namespace Quenvar::Music {
 
@@ -12,6 +13,12 @@ void RegisterVideoSiteComponents() {
                         [](SceneObject& object, const TemplateNode&) { object.Add<Vantrel::Vantrel>(); });
     Templates::Register("YoutubeAPIManager",
                         [](SceneObject& object, const TemplateNode&) { object.Add<YoutubeAPIManager>(); });
+    Templates::Register("YoutubeVideoDragger", [](SceneObject& object, const TemplateNode& node) {
+        auto dragger = object.Add<YoutubeVideoDragger>();
+        dragger->topPos = node.Vector("topPos");
+        dragger->bottomPos = node.Vector("bottomPos");
+        dragger->speed = node.Float("speed", dragger->speed);
+    });
 }
 
 }  // namespace Quenvar::Music

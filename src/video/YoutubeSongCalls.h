@@ -21,7 +21,7 @@ inline constexpr std::size_t MaxSuggestions = 20;
 /// A reply of suggestions is a short list; anything larger is not one.
 inline constexpr std::uint64_t MaxSuggestionBytes = 256 << 10;
 
-/// Prepares the download of a video's sound into `savePath` through the player wrapper; `downloadFinish`
+/// Downloads a video's sound into the folder `savePath` through the player wrapper; `downloadFinish`
 /// gets its outcome (the folder, "error_video_stream_not_suppoted" or "error_network"), and
 /// "error_network" when the wrapper is gone.
 void DownloadYoutubeVideo(Ref<Vantrel::Vantrel> vantrel, std::string videoID, std::filesystem::path savePath,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Time.h"
@@ -178,12 +180,15 @@ TEST_F(PageReading, AWatchPageListsItsWebStreamsByKind) {
     EXPECT_FALSE(StreamManifest::Read(nlohmann::json::parse(R"({"videoDetails": {}})")));
 }
 
-TEST_F(PageReading, PreparingADownloadChoosesASoundStreamAndMakesItsFolder) {
-    auto page = [](const char* audioType) {
+TEST_F(PageReading, ADownloadFetchesTheLowestMp4SoundStreamIntoItsFolder) {
+    auto page = [this](const char* audioType) {
         return fmt::format(R"(<script>var player = {{"streamingData": {{"adaptiveFormats": [
-            {{"url": "https://media.test/a", "mimeType": "{}", "bitrate": 48000}}]}}}};</script>)",
-                           audioType);
+            {{"url": "{0}", "mimeType": "{1}", "bitrate": 128000}},
+            {{"url": "{2}", "mimeType": "{1}", "bitrate": 48000}}]}}}};</script>)",
+                           server.Url("/media/a128"), audioType, server.Url("/media/a48"));
     };
+    server.Serve("/media/a48", "the sound at 48 kbit/s");
+    server.Serve("/media/a128", "the sound at 128 kbit/s");
     struct Case {
         Answer answer;
         const char* outcome;
@@ -204,13 +209,52 @@ TEST_F(PageReading, PreparingADownloadChoosesASoundStreamAndMakesItsFolder) {
         if (std::string(c.outcome) == "error_network") std::filesystem::create_directories(folder);
         server.Set("/site/watch", c.answer);
         std::optional<std::string> result;
-        vantrel->DownloadVideoAsync(folder, "abc", {}, [&](const std::string& outcome) { result = outcome; });
+        std::vector<double> progress;
+        vantrel->DownloadVideoAsync(
+            folder, "abc", [&](double p) { progress.push_back(p); },
+            [&](const std::string& outcome) { result = outcome; });
         ASSERT_TRUE(FramesUntil([&] { return result.has_value(); }));
         EXPECT_EQ(*result, c.outcome == std::string("folder") ? folder.string() : c.outcome);
         EXPECT_EQ(std::filesystem::is_directory(folder), c.folderAfter);
+        if (c.folderAfter) {
+            EXPECT_EQ(Files::Read(folder / "abc.m4a").value_or(""), "the sound at 48 kbit/s");
+            ASSERT_FALSE(progress.empty());
+            EXPECT_EQ(progress.back(), 1.0);
+        }
     }
     EXPECT_EQ(server.Asked().at(0), "/site/watch?v=abc");
     EXPECT_EQ(errorsShown.size(), 1u);
+}
+
+TEST_F(PageReading, ADownloadThatFailsOrHasNowhereToGoWritesNothing) {
+    server.Set("/site/watch",
+               {200, fmt::format(R"(<script>var player = {{"streamingData": {{"adaptiveFormats": [
+        {{"url": "{}", "mimeType": "audio/mp4", "bitrate": 48000}}]}}}};</script>)",
+                                 server.Url("/media/gone"))});
+    server.Set("/media/gone", {404, "no"});
+    std::filesystem::path folder = StorageDir() / "MyYoutube" / "abc";
+    std::optional<std::string> result;
+    vantrel->DownloadVideoAsync(folder, "abc", {}, [&](const std::string& outcome) { result = outcome; });
+    ASSERT_TRUE(FramesUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, "error_network");
+    EXPECT_FALSE(std::filesystem::exists(folder));
+
+    // With no folder only the stream is chosen; an id that is not a plain name is refused before any request.
+    std::filesystem::create_directories(folder);
+    std::filesystem::path kept = folder / "kept.json";
+    Files::ReplaceWhole(kept, "a level of abc");
+    for (auto [savePath, id, outcome] :
+         {std::tuple{std::string(), "abc", ""}, std::tuple{folder.string(), "../abc", "error_network"}}) {
+        result.reset();
+        std::size_t asked = server.Asked().size();
+        vantrel->DownloadVideoAsync(savePath, id, {}, [&](const std::string& text) { result = text; });
+        ASSERT_TRUE(FramesUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(*result, outcome);
+        EXPECT_EQ(server.Asked().size(), asked + (savePath.empty() ? 1 : 0));
+    }
+    // The refused id left the folder it came with as it was.
+    EXPECT_EQ(Files::Read(kept).value_or(""), "a level of abc");
+    EXPECT_FALSE(std::filesystem::exists(StorageDir() / "MyYoutube" / "abc.m4a"));
 }
 
 }  // namespace

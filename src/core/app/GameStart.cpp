@@ -22,6 +22,7 @@
 #include "engine/video/VideoComponents.h"
 #include "menu/MenuComponents.h"
 #include "video/VideoSiteComponents.h"
+#include "video/VideoSongAudio.h"
 
 namespace Quenvar::Music::GameStart {
 namespace {
@@ -50,6 +51,8 @@ void Start() {
     RegisterMenuComponents();
     RegisterGameComponents();
     DeviceMusicSource::Connect();
+    // A video song's level is made from its downloaded sound, or the audio server's copy.
+    VideoSongAudio::Connect();
     // Texts follow the player's language setting, and labels that name a text key show it in that language,
     // from the text table once it has loaded.
     Data::DataHooks::Current().language = [] { return PreserveSetting::GetInstance().Language(); };

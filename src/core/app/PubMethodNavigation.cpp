@@ -16,6 +16,7 @@
 #include "menu/MainMenuSys.h"
 #include "menu/MainMenuSysPara.h"
 #include "menu/MenuLinks.h"
+#include "video/YoutubeSongCalls.h"
 
 namespace Quenvar::Music::PubMethod {
 namespace {
@@ -158,12 +159,13 @@ int GetStarTotal(int& totalNormalStar, int& totalEndlessStar) {
     return active;
 }
 
+// The video-song counts are the video tab's: one implementation, which escapes the id into its path.
 void MakeYoutubeCount(const std::string& videoId) {
-    Http::Post(fmt::format("api/musics/{}/make_realtime", videoId), std::nullopt, true);
+    YoutubeSongCalls::MakeYoutubeCount(videoId);
 }
 
 void PlayYoutubeCount(const std::string& videoId) {
-    Http::Post(fmt::format("api/musics/{}/play_realtime", videoId), std::nullopt, true);
+    YoutubeSongCalls::PlayYoutubeCount(videoId);
 }
 
 void MakeLevelEvent(const std::string&, const std::string&, const std::string&) {}
