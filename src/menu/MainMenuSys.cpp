@@ -37,6 +37,12 @@
 #include "menu/StoreShop.h"
 #include "menu/lists/LevelLabelModel.h"
 #include "menu/lists/LevelSongModel.h"
+#include "menu/lists/YoutubeVideoModel.h"
+#include "dialogs/DialogBase.h"
+#include "dialogs/DialogType.h"
+#include "dialogs/GameDialogMgr.h"
+#include "data/records/SongLists.h"
+#include "data/records/UserYoutubeData.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -106,7 +112,7 @@ void MainMenuSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
     QGameCore& core = QGameCore::GetInstance();
     auto root = PubMethod::GetInstanceGObyPath(MainMenuSysUI::PrefabPath, core.GetUIParentGO());
     if (!root) return;
-    sysUI.reset(new MainMenuSysUI(root, {this, this, this, this}));
+    sysUI.reset(new MainMenuSysUI(root, {this, this, this, this, this}));
     musicInitialized = false;
     libraryInitialized = false;
     youtubeInitilized = false;
@@ -119,6 +125,7 @@ void MainMenuSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
             auto& tabs = bars->TabList();
             sysUI->SetYoutubeOpenStatus(true);
             InsertTab(tabs, MainMenuTab::YoutubeTab, 2);
+            InitYoutubeTab();
             youtubeInitilized = true;
             sysUI->SetLibraryOpenStatus(true);
             bool hasVideo = std::find(tabs.begin(), tabs.end(), MainMenuTab::YoutubeTab) != tabs.end();
@@ -316,8 +323,81 @@ void MainMenuSys::RefreshMusicData(MusicOnUIEvent evt, const MusicModels& levelM
     if (sysUI) sysUI->RefreshMusicData(evt, levelModels);
 }
 
+void MainMenuSys::InitYoutubeTab() {
+    if (!sysUI) return;
+    if (currentYoutubeTab == YoutubeTabEvent::MyList)
+        sysUI->InitMyListData();
+    else if (currentYoutubeTab == YoutubeTabEvent::HotSong)
+        sysUI->InitHotSongData();
+}
+
+void MainMenuSys::SetScrollBottom(YoutubeTabEvent evt, bool change) {
+    if (sysUI) sysUI->SetScrollBottom(evt, change);
+}
+
+void MainMenuSys::HideLoading() {
+    if (sysUI) sysUI->HideLoading();
+}
+
+// The Video tab.
+
 void MainMenuSys::OnYoutubeTabUIEvent(YoutubeTabEvent evt) {
     currentYoutubeTab = evt;
+    if (sysUI) sysUI->OnYoutubeTabUIEvent(evt);
+}
+
+void MainMenuSys::OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>&) {}
+
+void MainMenuSys::OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>&) {}
+
+void MainMenuSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>&) {}
+
+void MainMenuSys::DeleteFromMySong(const std::shared_ptr<YoutubeVideoModel>& model) {
+    auto& videos = Data::StaticData::Current().userYoutubeData;
+    if (!model || !videos) return;
+    videos->HandleYoutubeSongDataMyList(model->videoData, int(Data::SongLists::Action::Delete));
+    if (sysUI) sysUI->RemoveYoutubeData(model, model->ItemIdex);
+    if (DialogBase* options = GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::YoutubeOptionDialog))
+        options->HideDialog();
+    MenuLinks::OpenNotice("congratulation", "youtube_delete_success_content", {}, {});
+}
+
+void MainMenuSys::ChangeVideoInfo(const std::shared_ptr<YoutubeVideoModel>& model, bool loop,
+                                  const std::string& title, const std::string& artist,
+                                  ChangeSuccess changeSuccess) {
+    auto& videos = Data::StaticData::Current().userYoutubeData;
+    if (!model || !videos) return;
+    Data::YoutubeSongData& song = model->videoData;
+    song.Loop = loop;
+    if (!title.empty()) song.ti = title;
+    if (!artist.empty()) song.ar = artist;
+    // A song already listed is replaced and saved, so the edit outlives the run.
+    int action = videos->myList.GetDataByID(song.ID) ? int(Data::SongLists::Action::Change)
+                                                     : int(Data::SongLists::Action::Add);
+    videos->HandleYoutubeSongDataMyList(song, action);
+    if (changeSuccess) changeSuccess(song.Loop, song.ti, song.ar);
+}
+
+void MainMenuSys::OnFavorites(const std::shared_ptr<YoutubeVideoModel>& model, Ref<SceneObject> iconOn,
+                              Ref<SceneObject> iconOff) {
+    auto& videos = Data::StaticData::Current().userYoutubeData;
+    if (!model || !videos) return;
+    Data::YoutubeSongData& song = model->videoData;
+    if (song.isFavorite) {
+        song.isFavorite = false;
+        videos->HandleYoutubeSongDataMyList(song, int(Data::SongLists::Action::Change));
+        song.UploadTime = PubMethod::NowMilliseconds();
+        if (iconOn) iconOn->SetActive(false);
+        if (iconOff) iconOff->SetActive(true);
+        return;
+    }
+    song.isFavorite = true;
+    song.UploadTime = PubMethod::NowMilliseconds();
+    int action = videos->myList.GetDataByID(song.ID) ? int(Data::SongLists::Action::Change)
+                                                     : int(Data::SongLists::Action::Add);
+    videos->HandleYoutubeSongDataMyList(song, action);
+    if (iconOn) iconOn->SetActive(true);
+    if (iconOff) iconOff->SetActive(false);
 }
 
 void MainMenuSys::PlaySong(const Data::GameSongsConfigData& song, int albumID, int gameMode) {

@@ -13,6 +13,7 @@
 #include "menu/IMusicTabUICallback.h"
 #include "menu/ISettingTabUICallback.h"
 #include "menu/IStoreTabUICallback.h"
+#include "menu/IYoutubeTabUICallback.h"
 #include "menu/MainMenuTab.h"
 #include "menu/MusicOnUIEvent.h"
 #include "menu/lists/MusicBaseModel.h"
@@ -35,7 +36,8 @@ class MainMenuSys : public SubSysBase,
                     public IHomeTabUICallback,
                     public IMusicTabUICallback,
                     public IStoreTabUICallback,
-                    public ISettingTabUICallback {
+                    public ISettingTabUICallback,
+                    public IYoutubeTabUICallback {
 public:
     static constexpr std::string_view PolicyPrefab = "Prefabs/Dialogs/PolicyDialog/PolicyDialog";
     /// Seconds from the entry to taking the cover down.
@@ -71,8 +73,9 @@ public:
     void SetRateButtonStatus(bool rateFull);
     void ResetRootCanvas();
 
-    /// Remembers the Video sub-tab chosen.
-    void OnYoutubeTabUIEvent(YoutubeTabEvent evt);
+    /// The Video tab's list insets, for the video window; and the end of its site search's loading.
+    void SetScrollBottom(YoutubeTabEvent evt, bool change);
+    void HideLoading();
     /// Resets the Library tab, once there is one.
     void ResetLibraryTab();
     void RefreshPlayerName(std::string_view playerName);
@@ -119,6 +122,19 @@ public:
     void RefreshGameLanguage() override;
     void OnButtonClick(SettingTabUIEvent evt) override;
 
+    // The Video tab, its rows and its song options.
+    /// Remembers the Video sub-tab chosen and shows it.
+    void OnYoutubeTabUIEvent(YoutubeTabEvent evt) override;
+    void OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>& model) override;
+    void OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>& model) override;
+    void OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model) override;
+    void DeleteFromMySong(const std::shared_ptr<YoutubeVideoModel>& model) override;
+    /// Edits the song; a song already in the player's list is saved with the edit.
+    void ChangeVideoInfo(const std::shared_ptr<YoutubeVideoModel>& model, bool loop, const std::string& title,
+                         const std::string& artist, ChangeSuccess changeSuccess) override;
+    void OnFavorites(const std::shared_ptr<YoutubeVideoModel>& model, Ref<SceneObject> iconOn,
+                     Ref<SceneObject> iconOff) override;
+
     MainMenuSysUI* View() const { return sysUI.get(); }
     const std::optional<Data::GameSongsConfigData>& MainSong() const { return mainSong; }
     const std::optional<Data::GameSongsConfigData>& HotSong(int index) const {
@@ -133,6 +149,7 @@ private:
     void InitHomeTab();
     void InitMusicTab();
     void InitSettingTab();
+    void InitYoutubeTab();
     /// The album's purchase once paid: it and its songs become the player's.
     void PurchaseAlbumSuccess(int albumID, Data::UserDataChanges changes, bool hotAlbumNotice);
     /// Checks the balance for `price` in `costType`: writes the new balance into `changes` and says yes, or
