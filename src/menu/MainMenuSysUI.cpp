@@ -177,8 +177,8 @@ void MainMenuSysUI::OnDownloadYoutubeVideo(std::string videoID, std::string down
 }
 
 void MainMenuSysUI::UploadVideoLevel(std::string_view videoID, std::int32_t id, std::string_view title,
-                                     std::string_view artist, std::string_view thumbnail, std::int32_t duration,
-                                     std::string_view view, const Action&) {
+                                     std::string_view artist, std::string_view thumbnail,
+                                     std::int32_t duration, std::string_view view, const Action&) {
     if (youtubeTabUI) youtubeTabUI->UploadYoutubeLevel(title, artist, thumbnail, duration, view, videoID, id);
 }
 

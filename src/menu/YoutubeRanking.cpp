@@ -193,8 +193,9 @@ Songs FilterMyList(const Songs& myList, MyListFilter filter, std::string_view se
                                                         : song.isFavorite || song.isMake;
         if (shown && Matches(song, key)) kept.push_back(song);
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const YoutubeSongData& a, const YoutubeSongData& b) { return a.UploadTime > b.UploadTime; });
+    std::stable_sort(kept.begin(), kept.end(), [](const YoutubeSongData& a, const YoutubeSongData& b) {
+        return a.UploadTime > b.UploadTime;
+    });
     return kept;
 }
 

@@ -38,8 +38,8 @@ bool Matches(const Data::YoutubeSongData& song, std::string_view key);
 Songs RankMySong(const Songs& catalogue, const Data::YoutubeServerSelected& config, const Songs& myList,
                  std::string_view genre, std::string_view search);
 
-/// The hot list in the chip's order, with the catalogue list's badges and favourites marked, kept to the songs that match `search`. `All`
-/// places the configured hot songs after the five most played ones.
+/// The hot list in the chip's order, with the catalogue list's badges and favourites marked, kept to the
+/// songs that match `search`. `All` places the configured hot songs after the five most played ones.
 Songs RankHotSong(const Songs& catalogue, const Data::YoutubeServerSelected& config, HotSongFilter filter,
                   const Songs& myList, std::string_view search);
 

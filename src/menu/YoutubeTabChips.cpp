@@ -32,7 +32,7 @@ void SetColor(const Ref<SceneObject>& object, Color color) {
 }  // namespace
 
 YoutubeTabChips::YoutubeTabChips(Ref<SceneObject> root, Ref<SceneObject> searchField)
-    : genre{&youtubeAll,    &youtubeLatin,  &youtubePopFunk,    &youtubeCountryRock,
+    : genre{&youtubeAll,       &youtubeLatin,  &youtubePopFunk,    &youtubeCountryRock,
             &youtubeReggaeton, &youtubeRBSoul, &youtubeDanceHouse, &youtubeHiphopRap},
       hot{&hotAll, &hotTop, &hotNew, &hotOld},
       myList{&myListAll, &myListFa, &myListMake},
@@ -70,7 +70,8 @@ void YoutubeTabChips::Bind(Owner owner, std::function<void(Group, int)> onChip,
                            std::function<void()> onSearch) {
     for (Group group : {Group::Genre, Group::Hot, Group::MyList})
         for (int i = 0; i < Count(group); ++i)
-            MenuLinks::AddButtonMsg(At(group, i).object, Guard(owner, [onChip, group, i] { onChip(group, i); }));
+            MenuLinks::AddButtonMsg(At(group, i).object,
+                                    Guard(owner, [onChip, group, i] { onChip(group, i); }));
     MenuLinks::AddButtonMsg(buttonSearchYoutube, Guard(owner, [onSearch] { onSearch(); }));
 }
 
@@ -101,7 +102,7 @@ void YoutubeTabChips::SetActiveButtonNote(bool bActive, YoutubeTabEvent evt) {
     show(Group::Genre, evt == YoutubeTabEvent::MySong);
     show(Group::Hot, evt == YoutubeTabEvent::HotSong);
     show(Group::MyList, evt == YoutubeTabEvent::MyList);
-    Group shown = evt == YoutubeTabEvent::MySong   ? Group::Genre
+    Group shown = evt == YoutubeTabEvent::MySong    ? Group::Genre
                   : evt == YoutubeTabEvent::HotSong ? Group::Hot
                                                     : Group::MyList;
     for (int i = 1; i < Count(shown); ++i) SetColor(At(shown, i).text, Color::White());
@@ -171,7 +172,7 @@ void YoutubeTabChips::ActiveTabYoutube(std::string_view strSearch) {
 }
 
 void YoutubeTabChips::ShowChipsAfterClear(YoutubeTabEvent evt) {
-    Group group = evt == YoutubeTabEvent::MySong   ? Group::Genre
+    Group group = evt == YoutubeTabEvent::MySong    ? Group::Genre
                   : evt == YoutubeTabEvent::HotSong ? Group::Hot
                                                     : Group::MyList;
     if (evt == YoutubeTabEvent::Youtube) return;

@@ -77,9 +77,10 @@ void FetchCatalogue() {
 
 YoutubeTabUI::YoutubeTabUI(Ref<SceneObject> root, IYoutubeTabUICallback* callback)
     : rootObj(root), callback(callback) {
-    eventBtnDic = {{"YoutubeBtn", YoutubeTabEvent::Youtube},       {"MySongBtn", YoutubeTabEvent::MySong},
-                   {"RefreshBtn", YoutubeTabEvent::Youtube},       {"MyListTabButton", YoutubeTabEvent::MyList},
-                   {"YoutubeTabButton", YoutubeTabEvent::MySong}, {"HostSongTabButton", YoutubeTabEvent::HotSong}};
+    eventBtnDic = {
+        {"YoutubeBtn", YoutubeTabEvent::Youtube},      {"MySongBtn", YoutubeTabEvent::MySong},
+        {"RefreshBtn", YoutubeTabEvent::Youtube},      {"MyListTabButton", YoutubeTabEvent::MyList},
+        {"YoutubeTabButton", YoutubeTabEvent::MySong}, {"HostSongTabButton", YoutubeTabEvent::HotSong}};
 
     vantrel = QGCommonFunc::GetComponentByName<Vantrel::Vantrel>(rootObj, "Background");
     if (rootObj) {
@@ -255,9 +256,12 @@ void YoutubeTabUI::OnYoutubeUIEvent(YoutubeTabEvent evt) {
         ShowList(list, list == evt);
     chips->SetSearchTextColor(Color::White());
     if (evt != YoutubeTabEvent::Youtube) {
-        SetActive(QGCommonFunc::GetGameObjectByName(myListTabButton, "Image"), evt == YoutubeTabEvent::MyList);
-        SetActive(QGCommonFunc::GetGameObjectByName(hostSongTabButton, "Image"), evt == YoutubeTabEvent::HotSong);
-        SetActive(QGCommonFunc::GetGameObjectByName(youtubeTabButton, "Image"), evt == YoutubeTabEvent::MySong);
+        SetActive(QGCommonFunc::GetGameObjectByName(myListTabButton, "Image"),
+                  evt == YoutubeTabEvent::MyList);
+        SetActive(QGCommonFunc::GetGameObjectByName(hostSongTabButton, "Image"),
+                  evt == YoutubeTabEvent::HotSong);
+        SetActive(QGCommonFunc::GetGameObjectByName(youtubeTabButton, "Image"),
+                  evt == YoutubeTabEvent::MySong);
     }
     if (searchField) searchField->SetText("");
     switch (evt) {
@@ -276,8 +280,7 @@ void YoutubeTabUI::OnYoutubeUIEvent(YoutubeTabEvent evt) {
 
 void YoutubeTabUI::Show(bool show) {
     if (rootObj) rootObj->SetActive(show);
-    if (DialogBase* options =
-            GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::YoutubeOptionDialog))
+    if (DialogBase* options = GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::YoutubeOptionDialog))
         options->HideDialog();
 }
 
@@ -381,7 +384,7 @@ void YoutubeTabUI::OnChip(YoutubeTabChips::Group group, int index) {
             break;
         case YoutubeTabChips::Group::Hot: InitHostSong(HotSongFilter(index), text); break;
         case YoutubeTabChips::Group::MyList:
-            InitMyListSong(index == 1 ? MyListFilter::MyFavorite
+            InitMyListSong(index == 1   ? MyListFilter::MyFavorite
                            : index == 2 ? MyListFilter::MyMake
                                         : MyListFilter::All,
                            text);
@@ -409,7 +412,8 @@ MusicModels YoutubeTabUI::Models(const std::vector<YoutubeSongData>& songs, Yout
 MusicModels YoutubeTabUI::Models(const Rows& rows) {
     MusicModels models;
     models.reserve(rows.size());
-    for (const YoutubeVideoRow& row : rows) models.push_back(Model(row.song, row.makedLevel, YoutubeTabEvent::Youtube));
+    for (const YoutubeVideoRow& row : rows)
+        models.push_back(Model(row.song, row.makedLevel, YoutubeTabEvent::Youtube));
     return models;
 }
 
@@ -611,13 +615,13 @@ void YoutubeTabUI::MakeLevelSuccess(const std::shared_ptr<YoutubeVideoModel>& mo
 void YoutubeTabUI::DownloadYoutubeVideo(std::string videoID, std::string savePath,
                                         std::function<void(double)> progress,
                                         std::function<void(const std::string&)> downloadFinish) {
-    YoutubeSongCalls::DownloadYoutubeVideo(vantrel, std::move(videoID), std::move(savePath), std::move(progress),
-                                           std::move(downloadFinish));
+    YoutubeSongCalls::DownloadYoutubeVideo(vantrel, std::move(videoID), std::move(savePath),
+                                           std::move(progress), std::move(downloadFinish));
 }
 
 void YoutubeTabUI::UploadYoutubeLevel(std::string_view title, std::string_view artist,
-                                      std::string_view thumbnail, std::int32_t duration, std::string_view view,
-                                      std::string_view videoID, std::int32_t id) {
+                                      std::string_view thumbnail, std::int32_t duration,
+                                      std::string_view view, std::string_view videoID, std::int32_t id) {
     YoutubeSongCalls::UploadYoutubeLevel(title, artist, thumbnail, duration, view, videoID, id);
 }
 
@@ -652,7 +656,8 @@ void YoutubeTabUI::ShowPresentKeys(const std::vector<std::string>& suggestions) 
         key->SetActive(true);
         if (auto text = QGCommonFunc::GetGameObjectByName(key, "Text"))
             if (auto label = text->Get<Label>()) label->SetText(suggestions[i]);
-        MenuLinks::AddButtonMsg(key, Guard(this, [this, suggestion = suggestions[i]] { PickPresentKey(suggestion); }));
+        MenuLinks::AddButtonMsg(
+            key, Guard(this, [this, suggestion = suggestions[i]] { PickPresentKey(suggestion); }));
     }
 }
 
@@ -688,7 +693,8 @@ void YoutubeTabUI::ScrollToFirstRow() {
 }
 
 void YoutubeTabUI::SetPaging(Action pullToInsert, Action pullToRefresh) {
-    if (youtubeScrollView) youtubeScrollView->SetPullCallbacks(std::move(pullToRefresh), std::move(pullToInsert));
+    if (youtubeScrollView)
+        youtubeScrollView->SetPullCallbacks(std::move(pullToRefresh), std::move(pullToInsert));
 }
 
 void YoutubeTabUI::ShowCommonPanel(YoutubeTabEvent list, bool show) {

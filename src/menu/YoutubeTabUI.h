@@ -135,7 +135,8 @@ private:
     /// The catalogue is empty: the list's loading panel (the first time round) and its timer.
     void ShowLoadingState(YoutubeTabEvent list);
     bool TabShown(YoutubeTabEvent list) const;
-    std::shared_ptr<YoutubeVideoModel> Model(Data::YoutubeSongData song, bool makedLevel, YoutubeTabEvent tab);
+    std::shared_ptr<YoutubeVideoModel> Model(Data::YoutubeSongData song, bool makedLevel,
+                                             YoutubeTabEvent tab);
     MusicModels Models(const std::vector<Data::YoutubeSongData>& songs, YoutubeTabEvent tab);
     MusicModels Models(const Rows& rows);
     void SetListModels(const Ref<MusicEntry>& list, MusicModels models);

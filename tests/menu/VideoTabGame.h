@@ -53,7 +53,8 @@ protected:
         auto pictures = Settings::FromEnvironment().AssetsDir() / "Resources/Sprites/Play";
         for (int i = 1; i <= 4; ++i) {
             std::ifstream file(pictures / fmt::format("bg_{}.png", i), std::ios::binary);
-            server.Serve(fmt::format("/img/{}.png", i), std::string(std::istreambuf_iterator<char>(file), {}));
+            server.Serve(fmt::format("/img/{}.png", i),
+                         std::string(std::istreambuf_iterator<char>(file), {}));
         }
         YoutubeTabResults::Cache() = {};
         Open(options);
@@ -98,8 +99,9 @@ protected:
                                     {6, "Morning Mood", "Grieg", {"hiphop/rap"}, 400, 6, 3},
                                     {7, "Spring", "Vivaldi", {"reggaeton"}, 300, 5, 8},
                                     {8, "Fur Elise", "Beethoven", {"pop/funk"}, 200, 4, 4}}));
-        server.Serve("/web/api/musics/configs",
-                     R"({"hotsong":["vid0008"],"youtube":["vid0007"],"news":["vid0002","vid0006"],"hard":["vid0006"]})");
+        server.Serve(
+            "/web/api/musics/configs",
+            R"({"hotsong":["vid0008"],"youtube":["vid0007"],"news":["vid0002","vid0006"],"hard":["vid0006"]})");
     }
 
     /// A trending page of the data interface listing `ids`, with `next` as the next page's token.
@@ -123,7 +125,7 @@ protected:
     /// The titles that a list holds, in order.
     std::vector<std::string> Titles(YoutubeTabEvent list) {
         std::vector<std::string> titles;
-        for (auto& model : ListOf(list).Models())
+        for (auto& model : ListOf(list).Adapter().Data())
             if (auto video = ModelAs<YoutubeVideoModel>(model)) titles.push_back(video->videoData.ti);
         return titles;
     }
@@ -136,8 +138,9 @@ protected:
     }
     /// Opens the Video tab and waits until its catalogue list shows rows, or `seconds` pass.
     void OpenVideoTab() {
+        Run("wait 0.6");
         Run("tap YoutubeButton");
-        Run("wait 0.5");
+        Run("wait 0.6");
     }
     bool Until(std::function<bool()> done, double seconds = 15) {
         for (int frame = 0; frame < int(seconds * 10); ++frame) {

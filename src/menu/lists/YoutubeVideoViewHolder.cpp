@@ -36,7 +36,8 @@ void SetText(const Ref<SceneObject>& object, std::string_view text) {
 std::string Duration(std::int32_t milliseconds, bool twoDigitMinutes) {
     int minutes = milliseconds / 60000;
     int seconds = milliseconds / 1000 - minutes * 60;
-    return twoDigitMinutes ? fmt::format("{:02}:{:02}", minutes, seconds) : fmt::format("{}:{:02}", minutes, seconds);
+    return twoDigitMinutes ? fmt::format("{:02}:{:02}", minutes, seconds)
+                           : fmt::format("{}:{:02}", minutes, seconds);
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void YoutubeVideoViewHolder::CollectViews() {
     MenuLinks::AddButtonMsg(Find("btnOptions"), Guard(this, [this] { OnClickPlayorMake(); }));
     MenuLinks::AddButtonMsg(favouriteButton, Guard(this, [this] {
                                 if (youtubeVideoModel && youtubeVideoModel->callback)
-                                    youtubeVideoModel->callback->OnFavorites(youtubeVideoModel, iconOn, iconOff);
+                                    youtubeVideoModel->callback->OnFavorites(youtubeVideoModel, iconOn,
+                                                                             iconOff);
                             }));
 }
 
@@ -126,7 +128,8 @@ void YoutubeVideoViewHolder::UpdateView(const std::shared_ptr<MusicBaseModel>& m
 
     if (makeLevelBtn)
         if (auto button = makeLevelBtn->Get<Button>())
-            button->SetInteractable(song.du >= Constant::UPLOAD_TIME_REQUIRE && song.du <= Constant::UPLOAD_TIME_MAX);
+            button->SetInteractable(song.du >= Constant::UPLOAD_TIME_REQUIRE &&
+                                    song.du <= Constant::UPLOAD_TIME_MAX);
     SetText(totalTimeText, Duration(song.du, false));
     if (titleText)
         if (auto rect = titleText->Get<RectTransform>())
@@ -137,10 +140,10 @@ void YoutubeVideoViewHolder::UpdateView(const std::shared_ptr<MusicBaseModel>& m
     SetText(viewCountText, fmt::format("{} {}", song.v, MenuLinks::Localise("youtube_view")));
     auto icon = thumbnailImg ? thumbnailImg->Get<UiImage>() : Ref<UiImage>();
     if (icon && QGameCore::Exists())
-        QGameCore::GetInstance().GetResourceMgr().GetYoutubeThumbnailsImg(this, song.th,
-                                                                          WhileBound([icon](std::optional<Sprite> picture) {
-                                                                              if (icon && picture && *picture) icon->SetSprite(*picture);
-                                                                          }));
+        QGameCore::GetInstance().GetResourceMgr().GetYoutubeThumbnailsImg(
+            this, song.th, WhileBound([icon](std::optional<Sprite> picture) {
+                if (icon && picture && *picture) icon->SetSprite(*picture);
+            }));
 }
 
 }  // namespace Quenvar::Music
