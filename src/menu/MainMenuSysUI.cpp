@@ -4,6 +4,7 @@
 
 #include "core/services/QGCommonFunc.h"
 #include "menu/CommonSys.h"
+#include "menu/MainMenuSys.h"
 #include "menu/HomeTabUI.h"
 #include "menu/MenuLinks.h"
 #include "menu/MusicTabUI.h"
@@ -40,6 +41,15 @@ MainMenuSysUI::MainMenuSysUI(Ref<SceneObject> root, Callbacks callbacks) : rootO
     settingTabUI = std::make_unique<SettingTabUI>(TabRoot(MainMenuTab::SettingTab), callbacks.setting);
     if (auto root = TabRoot(MainMenuTab::YoutubeTab))
         youtubeTabUI = std::make_unique<YoutubeTabUI>(root, callbacks.youtube);
+    if (scrollRect)
+        scrollRect->onPageChanged.AddListener(this, [this](int page) {
+            CommonSys* bars = CommonSys::Instance();
+            if (!bars || !youtubeTabUI || page < 0 || page >= int(bars->TabList().size())) return;
+            if (bars->TabList()[std::size_t(page)] != MainMenuTab::YoutubeTab) return;
+            // The tab is the one shown from here on; the tab bar says so right after this.
+            MainMenuSys::currentTab = MainMenuTab::YoutubeTab;
+            youtubeTabUI->OnPageShown();
+        });
     MenuLinks::ReloadTexts(rootObj);
 }
 

@@ -13,6 +13,14 @@ using Data::YoutubeSongData;
 /// Positions into the catalogue: the ranking moves these, and copies only the songs it keeps.
 using Order = std::vector<std::size_t>;
 
+/// The badges that a build gives the song at the same place in the catalogue.
+struct Badge {
+    bool hot = false;
+    bool isNew = false;
+    bool hard = false;
+};
+using Badges = std::vector<Badge>;
+
 bool Space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
@@ -39,9 +47,10 @@ std::optional<std::size_t> PlaceOf(const Order& order, const Songs& songs, std::
     return std::nullopt;
 }
 
-/// Copies the songs of `order` that pass the genre and the search, favourites marked.
-Songs Kept(const Songs& songs, const Order& order, const Songs& myList, std::string_view genre,
-           std::string_view search) {
+/// Copies the songs of `order` that pass the genre and the search, with their badges and favourites
+/// marked.
+Songs Kept(const Songs& songs, const Badges& badges, const Order& order, const Songs& myList,
+           std::string_view genre, std::string_view search) {
     std::unordered_set<std::int32_t> favourites;
     for (const YoutubeSongData& mine : myList)
         if (mine.isFavorite) favourites.insert(mine.ID);
@@ -54,8 +63,11 @@ Songs Kept(const Songs& songs, const Order& order, const Songs& myList, std::str
         bool favourite = favourites.contains(song.ID) && marked.insert(song.ID).second;
         if (!genre.empty() && std::find(song.ge.begin(), song.ge.end(), genre) == song.ge.end()) continue;
         if (!Matches(song, key)) continue;
-        kept.push_back(song);
-        if (favourite) kept.back().isFavorite = true;
+        YoutubeSongData& copy = kept.emplace_back(song);
+        copy.bHot = badges[index].hot;
+        copy.isNew = badges[index].isNew;
+        copy.isHard = badges[index].hard;
+        copy.isFavorite = favourite;
     }
     return kept;
 }
@@ -63,11 +75,10 @@ Songs Kept(const Songs& songs, const Order& order, const Songs& myList, std::str
 /// The catalogue with its badges, as the catalogue list gives them: the five most played hot, the new
 /// and hard songs marked, the featured songs hot. `order` is left by plays without the featured songs,
 /// `pinned` holds those in the configured order.
-Songs Badged(const Songs& catalogue, const Data::YoutubeServerSelected& config, const Songs& myList,
-             Order& order, Order& pinned) {
-    // The flags go on a copy: the same catalogue is ranked again on every build.
-    Songs songs = catalogue;
-    for (YoutubeSongData& song : songs) song.bHot = song.isNew = song.isHard = song.isFavorite = false;
+Badges Badged(const Songs& songs, const Data::YoutubeServerSelected& config, const Songs& myList,
+              Order& order, Order& pinned) {
+    // The flags are the build's own: the same catalogue is ranked again on every build.
+    Badges badges(songs.size());
     order = ByPlays(songs);
 
     // The most played are hot; a short catalogue has fewer of them.
@@ -75,7 +86,7 @@ Songs Badged(const Songs& catalogue, const Data::YoutubeServerSelected& config, 
         std::int32_t id = songs[order[i]].ID;
         for (std::size_t j = 0; j <= i; ++j)
             if (songs[order[j]].ID == id) {
-                songs[order[j]].bHot = true;
+                badges[order[j]].hot = true;
                 break;
             }
     }
@@ -83,7 +94,7 @@ Songs Badged(const Songs& catalogue, const Data::YoutubeServerSelected& config, 
     for (const std::string& id : config.news) {
         auto place = PlaceOf(order, songs, id);
         if (!place || *place == 0) continue;
-        YoutubeSongData& song = songs[order[*place]];
+        Badge& badge = badges[order[*place]];
         const YoutubeSongData* seen = nullptr;
         for (const YoutubeSongData& mine : myList)
             if (mine.vId == id) {
@@ -91,12 +102,12 @@ Songs Badged(const Songs& catalogue, const Data::YoutubeServerSelected& config, 
                 break;
             }
         if (!seen)
-            song.isNew = true;
+            badge.isNew = true;
         else if (!seen->isNew)
-            song.isNew = false;
+            badge.isNew = false;
     }
     for (const std::string& id : config.hard)
-        if (auto place = PlaceOf(order, songs, id); place && *place > 0) songs[order[*place]].isHard = true;
+        if (auto place = PlaceOf(order, songs, id); place && *place > 0) badges[order[*place]].hard = true;
 
     // Featured songs, found in the server's order by a part of their video id.
     pinned.clear();
@@ -108,13 +119,13 @@ Songs Badged(const Songs& catalogue, const Data::YoutubeServerSelected& config, 
             auto inOrder = std::find(order.begin(), order.end(), index);
             // A song that an earlier id pinned is listed once.
             if (inOrder == order.end()) break;
-            songs[index].bHot = true;
+            badges[index].hot = true;
             pinned.push_back(index);
             order.erase(inOrder);
             break;
         }
     }
-    return songs;
+    return badges;
 }
 
 }  // namespace
@@ -133,8 +144,9 @@ bool Matches(const YoutubeSongData& song, std::string_view key) {
 
 Songs RankMySong(const Songs& catalogue, const Data::YoutubeServerSelected& config, const Songs& myList,
                  std::string_view genre, std::string_view search) {
+    const Songs& songs = catalogue;
     Order order, pinned;
-    Songs songs = Badged(catalogue, config, myList, order, pinned);
+    Badges badges = Badged(songs, config, myList, order, pinned);
 
     Order ranked = pinned;
     std::size_t top = std::min(TopByPlays, order.size());
@@ -146,14 +158,15 @@ Songs RankMySong(const Songs& catalogue, const Data::YoutubeServerSelected& conf
     Order made(rest.begin() + std::ptrdiff_t(byOrder), rest.end());
     SortBy(made, songs, [](const YoutubeSongData& song) { return song.mC; });
     ranked.insert(ranked.end(), made.begin(), made.end());
-    return Kept(songs, ranked, myList, genre, search);
+    return Kept(songs, badges, ranked, myList, genre, search);
 }
 
 Songs RankHotSong(const Songs& catalogue, const Data::YoutubeServerSelected& config, HotSongFilter filter,
                   const Songs& myList, std::string_view search) {
     // The rows carry the badges that the catalogue list gives the same songs.
+    const Songs& songs = catalogue;
     Order badgeOrder, featured;
-    Songs songs = Badged(catalogue, config, myList, badgeOrder, featured);
+    Badges badges = Badged(songs, config, myList, badgeOrder, featured);
     Order order(songs.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     auto catalogueOrder = [](const YoutubeSongData& song) { return song.o; };
@@ -170,7 +183,7 @@ Songs RankHotSong(const Songs& catalogue, const Data::YoutubeServerSelected& con
             for (const std::string& id : config.hotsong) {
                 auto place = PlaceOf(rest, songs, id);
                 if (!place) continue;
-                songs[rest[*place]].bHot = true;
+                badges[rest[*place]].hot = true;
                 pinned.push_back(rest[*place]);
                 rest.erase(rest.begin() + std::ptrdiff_t(*place));
             }
@@ -181,7 +194,7 @@ Songs RankHotSong(const Songs& catalogue, const Data::YoutubeServerSelected& con
             break;
         }
     }
-    return Kept(songs, order, myList, {}, search);
+    return Kept(songs, badges, order, myList, {}, search);
 }
 
 Songs FilterMyList(const Songs& myList, MyListFilter filter, std::string_view search) {

@@ -211,6 +211,10 @@ void YoutubeTabUI::Destroy() {
     rootObj = nullptr;
 }
 
+void YoutubeTabUI::OnPageShown() {
+    if (!built) OnYoutubeUIEvent(currentEvt);
+}
+
 Ref<SceneObject> YoutubeTabUI::Find(std::string_view name) const {
     return QGCommonFunc::GetGameObjectByName(rootObj, name);
 }
@@ -247,6 +251,7 @@ std::string YoutubeTabUI::SearchText() const {
 
 void YoutubeTabUI::OnYoutubeUIEvent(YoutubeTabEvent evt) {
     wait->Reset();
+    built = false;
     currentEvt = evt;
     SetSelectedButton(evt);
     SetActiveButtonNote(true, evt);
@@ -273,6 +278,7 @@ void YoutubeTabUI::OnYoutubeUIEvent(YoutubeTabEvent evt) {
         case YoutubeTabEvent::HotSong: InitHostSong(HotSongFilter::All, ""); break;
         case YoutubeTabEvent::Youtube:
             MenuLinks::SetKey(searchPlaceText, SearchHint);
+            built = true;
             results->OpenTrending();
             break;
     }
@@ -457,6 +463,7 @@ void YoutubeTabUI::InitMySongTab(std::string_view strSearchGe, std::string_view 
     if (videos) videos->songList.songList = catalogue;
     wait->KillAll();
     if (!TabShown(YoutubeTabEvent::MySong)) return;
+    built = true;
     if (catalogue.empty()) {
         ShowLoadingState(YoutubeTabEvent::MySong);
         return;
@@ -497,6 +504,7 @@ void YoutubeTabUI::InitHostSong(HotSongFilter filter, std::string_view strSearch
     std::vector<YoutubeSongData> hotSongs = Catalogue();
     wait->KillAll();
     if (!TabShown(YoutubeTabEvent::HotSong)) return;
+    built = true;
     if (hotSongs.empty()) {
         ShowLoadingState(YoutubeTabEvent::HotSong);
         return;
@@ -556,6 +564,7 @@ void YoutubeTabUI::ShowLoadingState(YoutubeTabEvent list) {
 
 void YoutubeTabUI::InitMyListSong(MyListFilter filter, std::string_view strSearch) {
     auto songs = YoutubeRanking::FilterMyList(MyList(), filter, strSearch);
+    built = true;
     ShowCommonPanel(YoutubeTabEvent::Youtube, false);
     ShowCommonPanel(YoutubeTabEvent::MyList, false);
     ShowCommonPanel(YoutubeTabEvent::HotSong, false);

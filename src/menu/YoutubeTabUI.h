@@ -60,6 +60,9 @@ public:
 
     /// Stops the suggestions and the waits, and destroys the tab's objects.
     void Destroy();
+    /// The menu's page came to the tab: a list that no build has filled yet, as when the player swipes
+    /// here instead of tapping the tab, is built now.
+    void OnPageShown();
 
     /// Shows a sub-tab and builds its list, the wait's counts from the start.
     void OnYoutubeUIEvent(YoutubeTabEvent evt);
@@ -166,6 +169,8 @@ private:
     Ref<SceneObject> stepTutorial, playwithYT;
     Ref<SceneObject> myListTabButton, youtubeTabButton, hostSongTabButton;
     std::unique_ptr<YoutubeTabChips> chips;
+    /// A build has filled, or begun to fill, the list of the sub-tab shown.
+    bool built = false;
     bool changeToSearch = true;
     bool showSearch = false;
     std::unique_ptr<CatalogueWait> wait;

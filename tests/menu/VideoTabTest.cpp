@@ -83,6 +83,18 @@ TEST_F(VideoTab, TheCatalogueShowsRankedWithBadgesAndFiltersByGenreHotChipAndSea
     EXPECT_FALSE(Shows("HotSongScrollView/CommonPanel"));
 }
 
+TEST_F(VideoTab, SwipingToTheTabBuildsItsListAsTappingItDoes) {
+    ServeCatalogue();
+    OpenWithServers();
+    for (int page = 0; page < 2; ++page) {
+        Swipe(600, 700, 100, 700);
+        Run("wait 1");
+    }
+    EXPECT_EQ(MainMenuSys::currentTab, MainMenuTab::YoutubeTab);
+    ASSERT_TRUE(Until([&] { return Titles(YoutubeTabEvent::MySong).size() == 8; }));
+    EXPECT_TRUE(Shows("MySongScrollView"));
+}
+
 TEST_F(VideoTab, AFavouriteSongIsInMyListAfterARestart) {
     ServeCatalogue();
     OpenWithServers();
