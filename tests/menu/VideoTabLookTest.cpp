@@ -42,5 +42,20 @@ TEST_F(VideoTabLook, DISABLED_ShowsEverySubTab) {
     }
 }
 
+TEST_F(VideoTabLook, DISABLED_ShowsTheConnectionMessageAndTheInfoPanel) {
+    OpenWithServers();
+    for (std::string language : {"en", "vi"}) {
+        PreserveSetting::GetInstance().SetLanguage(language == "vi" ? 1 : 0);
+        Menu().View()->RefreshGameLanguage();
+        OpenVideoTab();
+        ASSERT_TRUE(Until([&] { return Shows("MySongScrollView/MessagePanel"); }, 12));
+        Shot("connection", language);
+        Pause();
+        Run("tap InfoBtn");
+        Shot("info", language);
+        Run("tap YoutubeInfoPannel/Panel");
+    }
+}
+
 }  // namespace
 }  // namespace Quenvar::Music
