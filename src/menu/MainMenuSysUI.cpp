@@ -4,8 +4,8 @@
 
 #include "core/services/QGCommonFunc.h"
 #include "menu/CommonSys.h"
-#include "menu/MainMenuSys.h"
 #include "menu/HomeTabUI.h"
+#include "menu/MainMenuSys.h"
 #include "menu/MenuLinks.h"
 #include "menu/MusicTabUI.h"
 #include "menu/PagedScrollRect.h"

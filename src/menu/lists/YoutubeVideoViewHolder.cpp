@@ -6,6 +6,7 @@
 #include "core/services/Constant.h"
 #include "core/services/GameResourceMgr.h"
 #include "core/widgets/TextExtension.h"
+#include "dialogs/DialogType.h"
 #include "dialogs/GameDialogMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -115,7 +116,9 @@ void YoutubeVideoViewHolder::UpdateView(const std::shared_ptr<MusicBaseModel>& m
     const Data::YoutubeSongData& song = youtubeVideoModel->videoData;
     SetActive(makeLevelBtn, false);
     SetActive(playBtn, false);
-    SetActive(optionalBtn, !song.s);
+    // The options button shows only where the video songs' option dialog exists to open.
+    bool options = GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::YoutubeOptionDialog) != nullptr;
+    SetActive(optionalBtn, !song.s && options);
     SetActive(iconOn, song.isFavorite);
     SetActive(iconOff, !song.isFavorite);
 
