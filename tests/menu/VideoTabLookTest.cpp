@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/services/PreserveSetting.h"
+#include "engine/ui/InputField.h"
 #include "menu/VideoTabGame.h"
 
 namespace Quenvar::Music {
@@ -33,6 +34,9 @@ TEST_F(VideoTabLook, DISABLED_ShowsEverySubTab) {
         Run("tap ButtonSearchYoutube");
         Run("type Beet");
         Shot("search", language);
+        Run("type zz");
+        Tab().Field()->DeactivateInputField();
+        Shot("notfound", language);
         Run("tap MyListTabButton");
         Shot("mylist", language);
         Run("tap YoutubeBtn");

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/services/TimerHelper.h"
+#include "data/records/SaveFile.h"
 #include "data/records/UserYoutubeData.h"
 #include "engine/ui/InputField.h"
 #include "menu/VideoTabGame.h"
@@ -93,6 +94,60 @@ TEST_F(VideoTab, SwipingToTheTabBuildsItsListAsTappingItDoes) {
     EXPECT_EQ(MainMenuSys::currentTab, MainMenuTab::YoutubeTab);
     ASSERT_TRUE(Until([&] { return Titles(YoutubeTabEvent::MySong).size() == 8; }));
     EXPECT_TRUE(Shows("MySongScrollView"));
+}
+
+TEST_F(VideoTab, TheTabReopensTheSubTabLastChosenButNeverTheSitesOwn) {
+    ServeCatalogue();
+    OpenWithServers();
+    OpenCatalogue();
+    Pause();
+    Run("tap HostSongTabButton");
+    Run("wait 0.3");
+    Reenter();
+    EXPECT_EQ(Tab().CurrentTab(), YoutubeTabEvent::HotSong);
+    EXPECT_TRUE(Shows("HotSongScrollView"));
+    EXPECT_EQ(Titles(YoutubeTabEvent::HotSong).size(), 8u);
+    EXPECT_TRUE(Shows("HostSongTabButton/Image"));
+
+    MainMenuSys::currentYoutubeTab = YoutubeTabEvent::Youtube;
+    Reenter();
+    EXPECT_EQ(Tab().CurrentTab(), YoutubeTabEvent::MySong);
+    EXPECT_TRUE(Shows("YoutubeTabButton/Image"));
+    EXPECT_FALSE(Shows("HostSongTabButton/Image"));
+    // The sub-tab buttons that lead elsewhere stand back.
+    auto trending = driver->Find("YoutubeBtn");
+    ASSERT_TRUE(trending);
+    EXPECT_FLOAT_EQ(trending->LocalScale().x, YoutubeTabUI::UnselectedScale);
+}
+
+TEST_F(VideoTab, SongsSavedInTheOlderLayoutAreBroughtUpToDateAndTheMadeOnesJoinMyList) {
+    ServeCatalogue();
+    OpenWithServers({.prepare = [](const std::filesystem::path& storage) {
+        Data::UserYoutubeData videos;
+        Data::YoutubeSongData old;
+        old.ID = 77;
+        old.Title = "Old Song";
+        old.Artist = "Old Band";
+        old.VideoID = "old-video";
+        old.Duration = 90000;
+        Data::YoutubeSongData server = old;
+        server.ID = 78;
+        server.Title = "Server Song";
+        server.bServer = true;
+        videos.songList.songList = {old, server};
+        ASSERT_TRUE(Data::SaveFile::Write(storage / "youtubeData.dat", "QMVD", videos));
+    }});
+    OpenCatalogue();
+    Pause();
+    Run("tap MyListTabButton");
+    Run("wait 0.3");
+    EXPECT_EQ(Titles(YoutubeTabEvent::MyList), std::vector<std::string>{"Old Song"});
+    auto model = ModelAt(YoutubeTabEvent::MyList, 0);
+    EXPECT_EQ(model->videoData.vId, "old-video");
+    EXPECT_EQ(model->videoData.ar, "Old Band");
+    EXPECT_TRUE(model->videoData.isMake);
+    // The saved song list follows the catalogue from then on.
+    EXPECT_EQ(StaticData::Current().userYoutubeData->songList.songList.size(), 8u);
 }
 
 TEST_F(VideoTab, AFavouriteSongIsInMyListAfterARestart) {
