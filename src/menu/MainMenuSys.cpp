@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameCore.h"
@@ -17,6 +19,7 @@
 #include "core/services/TimerHelper.h"
 #include "data/DataHooks.h"
 #include "data/StaticData.h"
+#include "data/StoragePaths.h"
 #include "data/level/LevelFile.h"
 #include "data/records/SongLists.h"
 #include "data/records/UserData.h"
@@ -31,6 +34,8 @@
 #include "dialogs/GameDialogMgr.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/host/Host.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Template.h"
 #include "menu/CommonSys.h"
@@ -337,6 +342,61 @@ void MainMenuSys::SetScrollBottom(YoutubeTabEvent evt, bool change) {
 
 void MainMenuSys::HideLoading() {
     if (sysUI) sysUI->HideLoading();
+}
+
+void MainMenuSys::DeleteFileYoutube() {
+    auto& videos = Data::StaticData::Current().userYoutubeData;
+    if (!videos || videos->myList.myListSongYoutube.empty()) return;
+    // A copy in that order: the player's list keeps its own.
+    std::vector<Data::YoutubeSongData> songs = videos->myList.myListSongYoutube;
+    std::stable_sort(songs.begin(), songs.end(), [](auto& a, auto& b) { return a.pD > b.pD; });
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::path storage = Data::StoragePaths::StorageDir();
+    for (std::size_t i = 1; i < songs.size(); ++i) {
+        std::filesystem::path sound = songs[i].LevelPath;
+        if (sound.extension() != ".json") continue;
+        sound.replace_extension(".mp3");
+        // The paths come from a saved record: nothing outside the storage folder is touched.
+        if (!Files::IsRegularFileInside(sound, storage)) continue;
+        std::error_code ignored;
+        auto written = std::filesystem::last_write_time(sound, ignored);
+        if (ignored) continue;
+        if (written + std::chrono::hours(24) < now) std::filesystem::remove(sound, ignored);
+    }
+}
+
+MainMenuSys::VideoViewRect MainMenuSys::VideoViewRectFor(int W, int H) {
+    VideoViewRect rect;
+    if (W <= 0 || H <= 0) return rect;
+    rect.width = W * 3 / 5;
+    float r = float(H) / float(W);
+    rect.height = r > 2 ? 380 : H / 6;
+    if (r > 1.9f && r < 1.94f) {
+        rect.height = H <= 2000 ? 255 : 360;
+        rect.width = W * 66 / 100;
+    }
+    rect.height = std::max(rect.height, 180);
+    rect.horizontal = (W - rect.width) / 2;
+    rect.vertical = H - H * 120 / 1280 - rect.height;
+    return rect;
+}
+
+void MainMenuSys::youtubeViewWidthHeightHorizontal(int& width, int& height, int& horizontal,
+                                                   int& vertical) const {
+    // The stored size is the screen's, unless the screen has changed since: then the screen's own.
+    Host::Size screen = Engine::CurrentHost().PixelSize();
+    Preferences& preferences = Preferences::Current();
+    int H = preferences.GetInt(Constant::SCREEN_HEIGHT, 0);
+    int W = preferences.GetInt(Constant::SCREEN_WIDTH, 0);
+    if (H != screen.height || W != screen.width) {
+        H = screen.height;
+        W = screen.width;
+    }
+    VideoViewRect rect = VideoViewRectFor(W, H);
+    width = rect.width;
+    height = rect.height;
+    horizontal = rect.horizontal;
+    vertical = rect.vertical;
 }
 
 // The Video tab.

@@ -76,6 +76,20 @@ public:
     /// The Video tab's list insets, for the video window; and the end of its site search's loading.
     void SetScrollBottom(YoutubeTabEvent evt, bool change);
     void HideLoading();
+    /// Deletes the sound files of the player's made video songs, all but the most played one's, once
+    /// they are a day old; only files inside the storage folder.
+    void DeleteFileYoutube();
+    /// Where a video window sits on a screen of that size, in pixels: its size and its left and lower
+    /// insets, below the video tab's list and above the tab bar.
+    struct VideoViewRect {
+        int width = 0;
+        int height = 0;
+        int horizontal = 0;
+        int vertical = 0;
+    };
+    static VideoViewRect VideoViewRectFor(int screenWidth, int screenHeight);
+    /// The same for the current screen.
+    void youtubeViewWidthHeightHorizontal(int& width, int& height, int& horizontal, int& vertical) const;
     /// Resets the Library tab, once there is one.
     void ResetLibraryTab();
     void RefreshPlayerName(std::string_view playerName);

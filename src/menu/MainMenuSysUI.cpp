@@ -145,9 +145,13 @@ void MainMenuSysUI::SetHomeHotAlbum(int id, std::string_view title, std::string_
     if (homeTabUI) homeTabUI->SetHotAlbumData(id, title, artist, image, cost, costType);
 }
 
-void MainMenuSysUI::SetHomeYoutubeAlbum(const std::vector<std::string>&) {}
+void MainMenuSysUI::SetHomeYoutubeAlbum(const std::vector<std::string>& albums) {
+    if (homeTabUI) homeTabUI->SetYoutubeAlbumData(albums);
+}
 
-void MainMenuSysUI::SetHomeYoutubePlay(const Data::YoutubeSongData&, std::string_view) {}
+void MainMenuSysUI::SetHomeYoutubePlay(const Data::YoutubeSongData& song, std::string_view path) {
+    if (homeTabUI) homeTabUI->SetYoutubeData(song, path);
+}
 
 void MainMenuSysUI::OnYoutubeTabUIEvent(YoutubeTabEvent evt) {
     if (youtubeTabUI) youtubeTabUI->OnYoutubeUIEvent(evt);

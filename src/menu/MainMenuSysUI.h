@@ -92,7 +92,7 @@ public:
     void RefreshMusicData(MusicOnUIEvent evt, const MusicModels& models);
     void StopMusicPreview();
 
-    /// The Home tab's video panels, which show nothing.
+    /// The Home tab's video panels.
     void SetHomeYoutubeAlbum(const std::vector<std::string>& albums);
     void SetHomeYoutubePlay(const Data::YoutubeSongData& song, std::string_view path);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/services/TimerHelper.h"
 #include "data/records/SaveFile.h"
@@ -148,6 +149,39 @@ TEST_F(VideoTab, SongsSavedInTheOlderLayoutAreBroughtUpToDateAndTheMadeOnesJoinM
     EXPECT_TRUE(model->videoData.isMake);
     // The saved song list follows the catalogue from then on.
     EXPECT_EQ(StaticData::Current().userYoutubeData->songList.songList.size(), 8u);
+}
+
+TEST_F(VideoTab, OldSoundsOfMadeSongsGoButTheMostPlayedOnesAndAnythingOutsideTheStorageFolderStay) {
+    Open();
+    auto sound = [&](const std::string& name, bool old) {
+        auto path = storage.Path() / "MyYoutube" / name / (name + ".mp3");
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "mp3";
+        if (old) std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - 48h);
+        return path;
+    };
+    TempDir elsewhere;
+    auto outside = elsewhere.Path() / "x.mp3";
+    std::ofstream(outside) << "mp3";
+    std::filesystem::last_write_time(outside, std::filesystem::file_time_type::clock::now() - 48h);
+    auto song = [](int id, std::int64_t plays, std::filesystem::path sound) {
+        Data::YoutubeSongData made;
+        made.ID = id;
+        made.pD = plays;
+        made.LevelPath = sound.replace_extension(".json").string();
+        return made;
+    };
+    auto top = sound("top", true), stale = sound("stale", true), fresh = sound("fresh", false);
+    StaticData::Current().userYoutubeData->myList.myListSongYoutube = {
+        song(1, 5, stale), song(2, 9, top), song(3, 1, fresh), song(4, 0, outside)};
+
+    Menu().DeleteFileYoutube();
+    EXPECT_TRUE(std::filesystem::exists(top));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_TRUE(std::filesystem::exists(outside));
+    EXPECT_EQ(StaticData::Current().userYoutubeData->myList.myListSongYoutube[0].ID, 1)
+        << "the list keeps its order";
 }
 
 TEST_F(VideoTab, AFavouriteSongIsInMyListAfterARestart) {
