@@ -316,6 +316,40 @@ TEST_F(VideoTab, TheCatalogueIsFetchedMidWaitAndAWaitEndsWithItsView) {
     EXPECT_FALSE(TimerHelper::IsLive(timer));
 }
 
+TEST_F(VideoTab, LeavingTheMenuWithRequestsInFlightDropsTheirViewsButKeepsTheCatalogue) {
+    ServeCatalogue();
+    server.Set("/web/api/musics/metadata",
+               {.body = CatalogueJson({{1, "Held Song", "Band", {"latin"}, 10}}), .hold = true});
+    server.Set("/api/youtube/v3/videos", {.body = TrendingPage({"held"}), .hold = true});
+    StaticData::Current().regionCode = "";
+    OpenWithServers();
+    OpenVideoTab();
+    ASSERT_TRUE(Until([&] {
+        for (const std::string& target : server.Asked())
+            if (target.find("/web/api/musics/metadata") == 0) return true;
+        return false;
+    }));
+    Pause();
+    Run("tap YoutubeBtn");
+    ASSERT_TRUE(Until([&] {
+        for (const std::string& target : server.Asked())
+            if (target.find("/api/youtube/v3/videos") == 0) return true;
+        return false;
+    }));
+
+    // The menu's view goes while both wait; their answers come to a new one.
+    MainMenuSys::currentYoutubeTab = YoutubeTabEvent::MySong;
+    Reenter();
+    server.Release();
+    Run("wait 1");
+    EXPECT_EQ(QGameCore::GetInstance().YoutubeSongsCore().size(), 1u);
+    EXPECT_TRUE(Titles(YoutubeTabEvent::Youtube).empty()) << "the old view's trending page is dropped";
+    Pause();
+    Run("tap YoutubeTabButton");
+    ASSERT_TRUE(
+        Until([&] { return Titles(YoutubeTabEvent::MySong) == std::vector<std::string>{"Held Song"}; }));
+}
+
 TEST_F(VideoTab, SuggestionsFillTheKeysForTheFieldsTextAndAPickSearchesOrTakesItsPlace) {
     ServeCatalogue();
     server.Serve("/suggest/complete/search",
