@@ -169,6 +169,10 @@ void HomeTabUI::SetWatchAdsStatus(bool active) {
     SetActive(watchAdsBtnDisable, active);
 }
 
+void HomeTabUI::SetYoutubeAlbumData(const std::vector<std::string>&) {}
+
+void HomeTabUI::SetYoutubeData(const Data::YoutubeSongData&, std::string_view) {}
+
 void HomeTabUI::SetRateStatus(bool) {
     SetActive(rateBtn, false);
     SetActive(rateBtnDisable, false);

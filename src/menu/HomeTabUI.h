@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "data/records/YoutubeSongData.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -39,6 +44,9 @@ public:
     void SetWatchAdsStatus(bool active);
     /// The rate buttons stay hidden whatever the rating.
     void SetRateStatus(bool rated5Star);
+    /// The Home tab has no video panels: these show nothing.
+    void SetYoutubeAlbumData(const std::vector<std::string>& albums);
+    void SetYoutubeData(const Data::YoutubeSongData& song, std::string_view path);
     /// Shows or hides the parts that need a song: the main song with its play button, a hot song's panel
     /// (0 or 1), the album panel.
     void ShowMainSong(bool shown);

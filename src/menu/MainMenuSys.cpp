@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "core/app/PubMethodNavigation.h"
 #include "core/app/QGameCore.h"
@@ -17,15 +19,23 @@
 #include "core/services/TimerHelper.h"
 #include "data/DataHooks.h"
 #include "data/StaticData.h"
+#include "data/StoragePaths.h"
 #include "data/level/LevelFile.h"
+#include "data/records/SongLists.h"
 #include "data/records/UserData.h"
+#include "data/records/UserYoutubeData.h"
 #include "data/tables/GameAlbumsConfigDataMap.h"
 #include "data/tables/GameSongsConfigDataMap.h"
 #include "data/tables/LevelConfigDataMap.h"
 #include "data/tables/LocalDataManager.h"
 #include "data/tables/PurchaseLevelConfigDataMap.h"
+#include "dialogs/DialogBase.h"
+#include "dialogs/DialogType.h"
+#include "dialogs/GameDialogMgr.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/host/Host.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Template.h"
 #include "menu/CommonSys.h"
@@ -37,6 +47,8 @@
 #include "menu/StoreShop.h"
 #include "menu/lists/LevelLabelModel.h"
 #include "menu/lists/LevelSongModel.h"
+#include "menu/lists/YoutubeVideoModel.h"
+#include "video/VideoPlayDialog.h"
 #include "video/VideoSongFlows.h"
 
 namespace Quenvar::Music {
@@ -107,7 +119,7 @@ void MainMenuSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
     QGameCore& core = QGameCore::GetInstance();
     auto root = PubMethod::GetInstanceGObyPath(MainMenuSysUI::PrefabPath, core.GetUIParentGO());
     if (!root) return;
-    sysUI.reset(new MainMenuSysUI(root, {this, this, this, this}));
+    sysUI.reset(new MainMenuSysUI(root, {this, this, this, this, this}));
     musicInitialized = false;
     libraryInitialized = false;
     youtubeInitilized = false;
@@ -120,6 +132,7 @@ void MainMenuSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
             auto& tabs = bars->TabList();
             sysUI->SetYoutubeOpenStatus(true);
             InsertTab(tabs, MainMenuTab::YoutubeTab, 2);
+            InitYoutubeTab();
             youtubeInitilized = true;
             sysUI->SetLibraryOpenStatus(true);
             bool hasVideo = std::find(tabs.begin(), tabs.end(), MainMenuTab::YoutubeTab) != tabs.end();
@@ -317,8 +330,132 @@ void MainMenuSys::RefreshMusicData(MusicOnUIEvent evt, const MusicModels& levelM
     if (sysUI) sysUI->RefreshMusicData(evt, levelModels);
 }
 
+void MainMenuSys::InitYoutubeTab() {
+    if (!sysUI) return;
+    if (currentYoutubeTab == YoutubeTabEvent::MyList)
+        sysUI->InitMyListData();
+    else if (currentYoutubeTab == YoutubeTabEvent::HotSong)
+        sysUI->InitHotSongData();
+}
+
+void MainMenuSys::SetScrollBottom(YoutubeTabEvent evt, bool change) {
+    if (sysUI) sysUI->SetScrollBottom(evt, change);
+}
+
+void MainMenuSys::HideLoading() {
+    if (sysUI) sysUI->HideLoading();
+}
+
+void MainMenuSys::DeleteFileYoutube() {
+    auto& videos = Data::StaticData::Current().userYoutubeData;
+    if (!videos || videos->myList.myListSongYoutube.empty()) return;
+    // A copy in that order: the player's list keeps its own.
+    std::vector<Data::YoutubeSongData> songs = videos->myList.myListSongYoutube;
+    std::stable_sort(songs.begin(), songs.end(), [](auto& a, auto& b) { return a.pD > b.pD; });
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::path storage = Data::StoragePaths::StorageDir();
+    for (std::size_t i = 1; i < songs.size(); ++i) {
+        std::filesystem::path sound = songs[i].LevelPath;
+        if (sound.extension() != ".json") continue;
+        sound.replace_extension(".mp3");
+        // The paths come from a saved record: nothing outside the storage folder is touched.
+        if (!Files::IsRegularFileInside(sound, storage)) continue;
+        std::error_code ignored;
+        auto written = std::filesystem::last_write_time(sound, ignored);
+        if (ignored) continue;
+        if (written + std::chrono::hours(24) < now) std::filesystem::remove(sound, ignored);
+    }
+}
+
+MainMenuSys::VideoViewRect MainMenuSys::VideoViewRectFor(int W, int H) {
+    VideoViewRect rect;
+    if (W <= 0 || H <= 0) return rect;
+    rect.width = W * 3 / 5;
+    float r = float(H) / float(W);
+    rect.height = r > 2 ? 380 : H / 6;
+    if (r > 1.9f && r < 1.94f) {
+        rect.height = H <= 2000 ? 255 : 360;
+        rect.width = W * 66 / 100;
+    }
+    rect.height = std::max(rect.height, 180);
+    rect.horizontal = (W - rect.width) / 2;
+    rect.vertical = H - H * 120 / 1280 - rect.height;
+    return rect;
+}
+
+void MainMenuSys::youtubeViewWidthHeightHorizontal(int& width, int& height, int& horizontal,
+                                                   int& vertical) const {
+    // The stored size is the screen's, unless the screen has changed since: then the screen's own.
+    Host::Size screen = Engine::CurrentHost().PixelSize();
+    Preferences& preferences = Preferences::Current();
+    int H = preferences.GetInt(Constant::SCREEN_HEIGHT, 0);
+    int W = preferences.GetInt(Constant::SCREEN_WIDTH, 0);
+    if (H != screen.height || W != screen.width) {
+        H = screen.height;
+        W = screen.width;
+    }
+    VideoViewRect rect = VideoViewRectFor(W, H);
+    width = rect.width;
+    height = rect.height;
+    horizontal = rect.horizontal;
+    vertical = rect.vertical;
+}
+
+// The Video tab.
+
 void MainMenuSys::OnYoutubeTabUIEvent(YoutubeTabEvent evt) {
     currentYoutubeTab = evt;
+    if (sysUI) sysUI->OnYoutubeTabUIEvent(evt);
+}
+
+void MainMenuSys::DeleteFromMySong(const std::shared_ptr<YoutubeVideoModel>& model) {
+    auto& videos = Data::StaticData::Current().userYoutubeData;
+    if (!model || !videos) return;
+    videos->HandleYoutubeSongDataMyList(model->videoData, int(Data::SongLists::Action::Delete));
+    if (sysUI) sysUI->RemoveYoutubeData(model, model->ItemIdex);
+    VideoPlayDialog::GetInstance().SetVideoRepeat(false);
+    if (DialogBase* options = GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::YoutubeOptionDialog))
+        options->HideDialog();
+    MenuLinks::OpenNotice("congratulation", "youtube_delete_success_content", {}, {});
+}
+
+void MainMenuSys::ChangeVideoInfo(const std::shared_ptr<YoutubeVideoModel>& model, bool loop,
+                                  const std::string& title, const std::string& artist,
+                                  ChangeSuccess changeSuccess) {
+    auto& videos = Data::StaticData::Current().userYoutubeData;
+    if (!model || !videos) return;
+    Data::YoutubeSongData& song = model->videoData;
+    song.Loop = loop;
+    if (!title.empty()) song.ti = title;
+    if (!artist.empty()) song.ar = artist;
+    VideoPlayDialog::GetInstance().SetVideoRepeat(loop);
+    // A song already listed is replaced and saved, so the edit outlives the run.
+    int action = videos->myList.GetDataByID(song.ID) ? int(Data::SongLists::Action::Change)
+                                                     : int(Data::SongLists::Action::Add);
+    videos->HandleYoutubeSongDataMyList(song, action);
+    if (changeSuccess) changeSuccess(song.Loop, song.ti, song.ar);
+}
+
+void MainMenuSys::OnFavorites(const std::shared_ptr<YoutubeVideoModel>& model, Ref<SceneObject> iconOn,
+                              Ref<SceneObject> iconOff) {
+    auto& videos = Data::StaticData::Current().userYoutubeData;
+    if (!model || !videos) return;
+    Data::YoutubeSongData& song = model->videoData;
+    if (song.isFavorite) {
+        song.isFavorite = false;
+        videos->HandleYoutubeSongDataMyList(song, int(Data::SongLists::Action::Change));
+        song.UploadTime = PubMethod::NowMilliseconds();
+        if (iconOn) iconOn->SetActive(false);
+        if (iconOff) iconOff->SetActive(true);
+        return;
+    }
+    song.isFavorite = true;
+    song.UploadTime = PubMethod::NowMilliseconds();
+    int action = videos->myList.GetDataByID(song.ID) ? int(Data::SongLists::Action::Change)
+                                                     : int(Data::SongLists::Action::Add);
+    videos->HandleYoutubeSongDataMyList(song, action);
+    if (iconOn) iconOn->SetActive(true);
+    if (iconOff) iconOff->SetActive(false);
 }
 
 void MainMenuSys::OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>& model) {
@@ -331,10 +468,6 @@ void MainMenuSys::OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>& model) {
 
 void MainMenuSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model) {
     VideoSongFlows::OnPlayYoutube(model, [this] { NotEnoughLife(); });
-}
-
-void MainMenuSys::SetScrollBottom(YoutubeTabEvent tab, bool open) {
-    if (onScrollBottom) onScrollBottom(tab, open);
 }
 
 void MainMenuSys::PlaySong(const Data::GameSongsConfigData& song, int albumID, int gameMode) {

@@ -14,6 +14,7 @@
 #include "menu/IMusicTabUICallback.h"
 #include "menu/ISettingTabUICallback.h"
 #include "menu/IStoreTabUICallback.h"
+#include "menu/IYoutubeTabUICallback.h"
 #include "menu/MainMenuTab.h"
 #include "menu/MusicOnUIEvent.h"
 #include "menu/lists/MusicBaseModel.h"
@@ -37,7 +38,8 @@ class MainMenuSys : public SubSysBase,
                     public IHomeTabUICallback,
                     public IMusicTabUICallback,
                     public IStoreTabUICallback,
-                    public ISettingTabUICallback {
+                    public ISettingTabUICallback,
+                    public IYoutubeTabUICallback {
 public:
     static constexpr std::string_view PolicyPrefab = "Prefabs/Dialogs/PolicyDialog/PolicyDialog";
     /// Seconds from the entry to taking the cover down.
@@ -73,8 +75,23 @@ public:
     void SetRateButtonStatus(bool rateFull);
     void ResetRootCanvas();
 
-    /// Remembers the Video sub-tab chosen.
-    void OnYoutubeTabUIEvent(YoutubeTabEvent evt);
+    /// The Video tab's list insets, for the video window; and the end of its site search's loading.
+    void SetScrollBottom(YoutubeTabEvent evt, bool change);
+    void HideLoading();
+    /// Deletes the sound files of the player's made video songs, all but the most played one's, once
+    /// they are a day old; only files inside the storage folder.
+    void DeleteFileYoutube();
+    /// Where a video window sits on a screen of that size, in pixels: its size and its left and lower
+    /// insets, below the video tab's list and above the tab bar.
+    struct VideoViewRect {
+        int width = 0;
+        int height = 0;
+        int horizontal = 0;
+        int vertical = 0;
+    };
+    static VideoViewRect VideoViewRectFor(int screenWidth, int screenHeight);
+    /// The same for the current screen.
+    void youtubeViewWidthHeightHorizontal(int& width, int& height, int& horizontal, int& vertical) const;
     /// Resets the Library tab, once there is one.
     void ResetLibraryTab();
     void RefreshPlayerName(std::string_view playerName);
@@ -121,14 +138,18 @@ public:
     void RefreshGameLanguage() override;
     void OnButtonClick(SettingTabUIEvent evt) override;
 
-    // Video songs: watching one in the video window, making its level, and playing it.
-    void OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>& model);
-    void OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>& model);
-    void OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model);
-    /// Gives the Video tab's list of `tab` room at its bottom for the video window, or takes it back,
-    /// through `onScrollBottom`, which the tab sets when it is built.
-    void SetScrollBottom(YoutubeTabEvent tab, bool open);
-    std::function<void(YoutubeTabEvent tab, bool open)> onScrollBottom;
+    // The Video tab, its rows and its song options.
+    /// Remembers the Video sub-tab chosen and shows it.
+    void OnYoutubeTabUIEvent(YoutubeTabEvent evt) override;
+    void OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>& model) override;
+    void OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>& model) override;
+    void OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model) override;
+    void DeleteFromMySong(const std::shared_ptr<YoutubeVideoModel>& model) override;
+    /// Edits the song; a song already in the player's list is saved with the edit.
+    void ChangeVideoInfo(const std::shared_ptr<YoutubeVideoModel>& model, bool loop, const std::string& title,
+                         const std::string& artist, ChangeSuccess changeSuccess) override;
+    void OnFavorites(const std::shared_ptr<YoutubeVideoModel>& model, Ref<SceneObject> iconOn,
+                     Ref<SceneObject> iconOff) override;
 
     MainMenuSysUI* View() const { return sysUI.get(); }
     const std::optional<Data::GameSongsConfigData>& MainSong() const { return mainSong; }
@@ -144,6 +165,7 @@ private:
     void InitHomeTab();
     void InitMusicTab();
     void InitSettingTab();
+    void InitYoutubeTab();
     /// The album's purchase once paid: it and its songs become the player's.
     void PurchaseAlbumSuccess(int albumID, Data::UserDataChanges changes, bool hotAlbumNotice);
     /// Checks the balance for `price` in `costType`: writes the new balance into `changes` and says yes, or

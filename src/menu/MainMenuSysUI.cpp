@@ -5,11 +5,13 @@
 #include "core/services/QGCommonFunc.h"
 #include "menu/CommonSys.h"
 #include "menu/HomeTabUI.h"
+#include "menu/MainMenuSys.h"
 #include "menu/MenuLinks.h"
 #include "menu/MusicTabUI.h"
 #include "menu/PagedScrollRect.h"
 #include "menu/SettingTabUI.h"
 #include "menu/StoreTabUI.h"
+#include "menu/YoutubeTabUI.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -37,6 +39,17 @@ MainMenuSysUI::MainMenuSysUI(Ref<SceneObject> root, Callbacks callbacks) : rootO
     musicTabUI = std::make_unique<MusicTabUI>(TabRoot(MainMenuTab::MusicTab), callbacks.music);
     storeTabUI = std::make_unique<StoreTabUI>(TabRoot(MainMenuTab::StoreTab), callbacks.store);
     settingTabUI = std::make_unique<SettingTabUI>(TabRoot(MainMenuTab::SettingTab), callbacks.setting);
+    if (auto root = TabRoot(MainMenuTab::YoutubeTab))
+        youtubeTabUI = std::make_unique<YoutubeTabUI>(root, callbacks.youtube);
+    if (scrollRect)
+        scrollRect->onPageChanged.AddListener(this, [this](int page) {
+            CommonSys* bars = CommonSys::Instance();
+            if (!bars || !youtubeTabUI || page < 0 || page >= int(bars->TabList().size())) return;
+            if (bars->TabList()[std::size_t(page)] != MainMenuTab::YoutubeTab) return;
+            // The tab is the one shown from here on; the tab bar says so right after this.
+            MainMenuSys::currentTab = MainMenuTab::YoutubeTab;
+            youtubeTabUI->OnPageShown();
+        });
     MenuLinks::ReloadTexts(rootObj);
 }
 
@@ -47,6 +60,8 @@ MainMenuSysUI::~MainMenuSysUI() {
 void MainMenuSysUI::Destroy() {
     homeTabUI.reset();
     musicTabUI.reset();
+    if (youtubeTabUI) youtubeTabUI->Destroy();
+    youtubeTabUI.reset();
     if (storeTabUI) storeTabUI->Destroy();
     storeTabUI.reset();
     settingTabUI.reset();
@@ -85,7 +100,10 @@ MainMenuTab MainMenuSysUI::CurrentPage() const {
 }
 
 void MainMenuSysUI::SetYoutubeOpenStatus(bool open) {
-    if (auto root = TabRoot(MainMenuTab::YoutubeTab)) root->SetActive(open);
+    if (youtubeTabUI)
+        youtubeTabUI->Show(open);
+    else if (auto root = TabRoot(MainMenuTab::YoutubeTab))
+        root->SetActive(open);
 }
 
 void MainMenuSysUI::SetLibraryOpenStatus(bool open) {
@@ -125,6 +143,70 @@ void MainMenuSysUI::SetHomeHotSongData1(int id, std::string_view title, std::str
 void MainMenuSysUI::SetHomeHotAlbum(int id, std::string_view title, std::string_view artist,
                                     std::string_view image, float cost, Data::CostType costType) {
     if (homeTabUI) homeTabUI->SetHotAlbumData(id, title, artist, image, cost, costType);
+}
+
+void MainMenuSysUI::SetHomeYoutubeAlbum(const std::vector<std::string>& albums) {
+    if (homeTabUI) homeTabUI->SetYoutubeAlbumData(albums);
+}
+
+void MainMenuSysUI::SetHomeYoutubePlay(const Data::YoutubeSongData& song, std::string_view path) {
+    if (homeTabUI) homeTabUI->SetYoutubeData(song, path);
+}
+
+void MainMenuSysUI::OnYoutubeTabUIEvent(YoutubeTabEvent evt) {
+    if (youtubeTabUI) youtubeTabUI->OnYoutubeUIEvent(evt);
+}
+
+void MainMenuSysUI::RemoveYoutubeData(const std::shared_ptr<YoutubeVideoModel>& model, int index) {
+    if (youtubeTabUI) youtubeTabUI->RemoveYoutubeData(model, index);
+}
+
+void MainMenuSysUI::SetScrollBottom(YoutubeTabEvent evt, bool change) {
+    if (youtubeTabUI) youtubeTabUI->SetScrollBottom(evt, change);
+}
+
+void MainMenuSysUI::HideLoading() {
+    if (youtubeTabUI) youtubeTabUI->HideLoading();
+}
+
+void MainMenuSysUI::InitMyListData() {
+    if (youtubeTabUI) youtubeTabUI->InitMyListSong(MyListFilter::All, "");
+}
+
+void MainMenuSysUI::InitHotSongData() {
+    if (youtubeTabUI) youtubeTabUI->InitHostSong(HotSongFilter::All, "");
+}
+
+void MainMenuSysUI::InitMySongData(const std::vector<Data::YoutubeSongData>&) {}
+
+void MainMenuSysUI::OnDownloadYoutubeVideo(std::string videoID, std::string downloadPath,
+                                           std::function<void(double)> progress,
+                                           std::function<void(const std::string&)> finish) {
+    if (youtubeTabUI) {
+        youtubeTabUI->DownloadYoutubeVideo(std::move(videoID), std::move(downloadPath), std::move(progress),
+                                           std::move(finish));
+    } else if (finish) {
+        finish("error_network");
+    }
+}
+
+void MainMenuSysUI::UploadVideoLevel(std::string_view videoID, std::int32_t id, std::string_view title,
+                                     std::string_view artist, std::string_view thumbnail,
+                                     std::int32_t duration, std::string_view view, const Action&) {
+    if (youtubeTabUI) youtubeTabUI->UploadYoutubeLevel(title, artist, thumbnail, duration, view, videoID, id);
+}
+
+void MainMenuSysUI::MakeYoutubeCount(std::string_view videoId) {
+    if (youtubeTabUI) youtubeTabUI->MakeYoutubeCount(videoId);
+}
+
+void MainMenuSysUI::PlayYoutubeCount(std::string_view videoId) {
+    if (youtubeTabUI) youtubeTabUI->PlayYoutubeCount(videoId);
+}
+
+const std::vector<Data::YoutubeSongData>& MainMenuSysUI::YoutubeSongDatas() const {
+    static const std::vector<Data::YoutubeSongData> none;
+    return youtubeTabUI ? youtubeTabUI->YoutubeDataSongs() : none;
 }
 
 void MainMenuSysUI::InitLevelData(const std::map<int, std::vector<Data::GameSongsConfigData>>& levelDic) {

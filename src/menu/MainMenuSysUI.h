@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/records/YoutubeSongData.h"
 #include "data/tables/CostType.h"
 #include "data/tables/GameSongsConfigData.h"
 #include "data/tables/ShopConfigData.h"
@@ -13,6 +17,7 @@
 #include "menu/MusicOnUIEvent.h"
 #include "menu/SettingData.h"
 #include "menu/lists/MusicBaseModel.h"
+#include "video/YoutubeTabEvent.h"
 
 namespace Quenvar::Music {
 
@@ -21,10 +26,13 @@ class IHomeTabUICallback;
 class IMusicTabUICallback;
 class ISettingTabUICallback;
 class IStoreTabUICallback;
+class IYoutubeTabUICallback;
 class MusicTabUI;
 class PagedScrollRect;
 class SettingTabUI;
 class StoreTabUI;
+class YoutubeTabUI;
+struct YoutubeVideoModel;
 
 /// The menu screen's view over an instance of its template: it builds the tab views over their roots,
 /// pages to the tab asked for, and passes the screen's calls on to the tab that shows them. It holds no
@@ -39,6 +47,7 @@ public:
         IMusicTabUICallback* music = nullptr;
         IStoreTabUICallback* store = nullptr;
         ISettingTabUICallback* setting = nullptr;
+        IYoutubeTabUICallback* youtube = nullptr;
     };
 
     MainMenuSysUI(Ref<SceneObject> rootObj, Callbacks callbacks);
@@ -83,6 +92,31 @@ public:
     void RefreshMusicData(MusicOnUIEvent evt, const MusicModels& models);
     void StopMusicPreview();
 
+    /// The Home tab's video panels.
+    void SetHomeYoutubeAlbum(const std::vector<std::string>& albums);
+    void SetHomeYoutubePlay(const Data::YoutubeSongData& song, std::string_view path);
+
+    // The Video tab.
+    void OnYoutubeTabUIEvent(YoutubeTabEvent evt);
+    void RemoveYoutubeData(const std::shared_ptr<YoutubeVideoModel>& model, int index);
+    void SetScrollBottom(YoutubeTabEvent evt, bool change);
+    void HideLoading();
+    /// The player's own list and the hot list from the start.
+    void InitMyListData();
+    void InitHotSongData();
+    /// Nothing: the catalogue list takes its songs from the core.
+    void InitMySongData(const std::vector<Data::YoutubeSongData>& songs);
+    void OnDownloadYoutubeVideo(std::string videoID, std::string downloadPath,
+                                std::function<void(double)> progress,
+                                std::function<void(const std::string&)> finish);
+    /// The convert action is the caller's own; the upload does not take it.
+    void UploadVideoLevel(std::string_view videoID, std::int32_t id, std::string_view title,
+                          std::string_view artist, std::string_view thumbnail, std::int32_t duration,
+                          std::string_view view, const Action& convertAction);
+    void MakeYoutubeCount(std::string_view videoId);
+    void PlayYoutubeCount(std::string_view videoId);
+    const std::vector<Data::YoutubeSongData>& YoutubeSongDatas() const;
+
     // The Store and Setting tabs.
     void RefreshStoreTab(const std::vector<Data::ShopConfigData>& rows, Data::ShopType type);
     void InitSettingData(const SettingData& data);
@@ -91,6 +125,7 @@ public:
     HomeTabUI* Home() const { return homeTabUI.get(); }
     MusicTabUI* Music() const { return musicTabUI.get(); }
     StoreTabUI* Store() const { return storeTabUI.get(); }
+    YoutubeTabUI* Youtube() const { return youtubeTabUI.get(); }
     SettingTabUI* Setting() const { return settingTabUI.get(); }
     PagedScrollRect* Pager() const { return scrollRect.Get(); }
     Ref<SceneObject> Root() const { return rootObj; }
@@ -101,6 +136,7 @@ private:
     Ref<SceneObject> rootObj;
     std::unique_ptr<HomeTabUI> homeTabUI;
     std::unique_ptr<MusicTabUI> musicTabUI;
+    std::unique_ptr<YoutubeTabUI> youtubeTabUI;
     std::unique_ptr<StoreTabUI> storeTabUI;
     std::unique_ptr<SettingTabUI> settingTabUI;
     Ref<PagedScrollRect> scrollRect;

@@ -124,7 +124,7 @@ TEST_F(MenuDialogs, AnInfoPanelOfATabHidesOnATapHoweverOftenItIsOpened) {
     EXPECT_EQ(dialogs.GetCurrentDialog(), nullptr);
 
     // A name no panel has opens nothing.
-    dialogs.OpenNormalDialog(DialogType::YoutubeInfoDialog, {{"panelName", "YoutubeInfoPannel"}});
+    dialogs.OpenNormalDialog(DialogType::YoutubeInfoDialog, {{"panelName", "NoSuchPannel"}});
     EXPECT_EQ(dialogs.GetCurrentDialog(), nullptr);
 }
 

@@ -18,6 +18,8 @@
 #include "menu/MainMenuSys.h"
 #include "menu/MainMenuSysUI.h"
 #include "menu/MenuGame.h"
+#include "menu/YoutubeTabUI.h"
+#include "menu/lists/MusicEntry.h"
 #include "support/LoopbackServer.h"
 #include "video/VideoPlayDialog.h"
 #include "video/VideoSongMedia.h"
@@ -71,16 +73,19 @@ protected:
 };
 
 TEST_F(VideoSongFlow, WatchingOpensTheWindowAndMakesRoomUnderItsListUntilClosed) {
-    std::vector<std::pair<YoutubeTabEvent, bool>> insets;
-    Menu().onScrollBottom = [&](YoutubeTabEvent tab, bool open) { insets.emplace_back(tab, open); };
     MainMenuSys::currentYoutubeTab = YoutubeTabEvent::MySong;
+    YoutubeTabUI* tab = Menu().View()->Youtube();
+    ASSERT_TRUE(tab);
+    auto inset = [&] {
+        return tab->List(YoutubeTabEvent::MySong)->Object().Get<RectTransform>()->OffsetMin().y;
+    };
     Menu().OnWatchYoutubeVideo(Song());
     EXPECT_TRUE(VideoPlayDialog::GetInstance().Active());
+    EXPECT_EQ(inset(), YoutubeTabUI::ScrollBottomWithVideo);
     Run("until PauseVideoBtn 20");
     Run("tap CloseVideoBtn");
     EXPECT_FALSE(VideoPlayDialog::GetInstance().Active());
-    EXPECT_EQ(insets, (std::vector<std::pair<YoutubeTabEvent, bool>>{{YoutubeTabEvent::MySong, true},
-                                                                     {YoutubeTabEvent::MySong, false}}));
+    EXPECT_EQ(inset(), YoutubeTabUI::ScrollBottom);
 }
 
 TEST_F(VideoSongFlow, MakingALevelDownloadsConvertsAnalysesAndStartsTheSong) {

@@ -1,5 +1,6 @@
 #include "core/app/GameStart.h"
 
+#include "core/app/QGameCore.h"
 #include "core/app/QGameInstance.h"
 #include "core/services/CoreComponents.h"
 #include "core/services/DeviceMusicSource.h"
@@ -20,8 +21,11 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/list/ListComponents.h"
 #include "engine/video/VideoComponents.h"
+#include "menu/MainMenuSys.h"
 #include "menu/MenuComponents.h"
+#include "menu/MenuLinks.h"
 #include "video/VideoSiteComponents.h"
+#include "video/VideoSiteHooks.h"
 #include "video/VideoSongAudio.h"
 
 namespace Quenvar::Music::GameStart {
@@ -57,6 +61,14 @@ void Start() {
     // from the text table once it has loaded.
     Data::DataHooks::Current().language = [] { return PreserveSetting::GetInstance().Language(); };
     Label::SetLocaliser([](std::string_view key) { return LocalisedText::Lookup(key); });
+    // The video site's notices are the game's one-button notice, and its end of loading is the menu's.
+    auto& videoSite = VideoSiteHooks::Current();
+    videoSite.openNotice = [](const std::string& titleKey, const std::string& content, Action onOk) {
+        MenuLinks::OpenNotice(titleKey, content, {}, std::move(onOk));
+    };
+    videoSite.hideLoading = [] {
+        if (auto menu = QGameCore::GetInstance().GetSubSys<MainMenuSys>()) menu->HideLoading();
+    };
     // Fingers on the world reach its objects through the main camera.
     Physics::SetPixelToWorld([](Vec2 pixel) -> std::optional<Vec2> {
         if (Camera* camera = Camera::Main()) return camera->ScreenToWorld(pixel);

@@ -10,6 +10,7 @@
 #include "core/widgets/InputFieldHelper.h"
 #include "core/widgets/NewScrollText.h"
 #include "core/widgets/ScreenShapeMatch.h"
+#include "core/widgets/SubmitInputField.h"
 #include "core/widgets/TextLocaliserUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -79,6 +80,13 @@ void MakeInputFieldHelper(SceneObject& object, const TemplateNode& node) {
     }
 }
 
+void MakeSubmitInputField(SceneObject& object, const TemplateNode& node) {
+    auto field = object.Add<SubmitInputField>();
+    field->SetPartNames(node.String("textObject", "Text"), node.String("placeholder", "Placeholder"));
+    field->SetCharacterLimit(node.Int("limit", 0));
+    field->SetText(node.String("text"), false);
+}
+
 template <class T>
 void Register(const char* tag) {
     Templates::Register(tag, [](SceneObject& object, const TemplateNode&) { object.Add<T>(); });
@@ -91,6 +99,7 @@ void RegisterWidgetComponents() {
     Templates::Register("NewScrollText", MakeScrollText<NewScrollText>);
     Templates::Register("ScrollText", MakeScrollText<ScrollText>);
     Templates::Register("InputFieldHelper", MakeInputFieldHelper);
+    Templates::Register("SubmitInputField", MakeSubmitInputField);
     Register<ScreenShapeMatch>("FixResolutionCanvas");
     Register<CoverParent>("CoverParent");
     Register<FixResolutionDevice>("FixResolutionDevice");

@@ -85,4 +85,20 @@ std::string_view Category(char32_t codepoint) {
     return utf8proc_category_string(utf8proc_int32_t(codepoint));
 }
 
+std::string Lower(std::string_view text) {
+    std::string lowered;
+    lowered.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t start = at;
+        char32_t c = Next(text, at);
+        // Plain ASCII needs no table, and most titles are mostly ASCII.
+        if (at - start == 1 && c < 0x80) {
+            lowered += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+            continue;
+        }
+        Append(lowered, char32_t(utf8proc_tolower(utf8proc_int32_t(c))));
+    }
+    return lowered;
+}
+
 }  // namespace Quenvar::Utf8

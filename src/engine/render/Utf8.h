@@ -22,5 +22,8 @@ std::size_t Length(std::string_view text);
 /// The character's Unicode general category as its two-letter name: "Lu", "Zs", "So", "Cc", ...; "Cn" for
 /// one that is not assigned.
 std::string_view Category(char32_t codepoint);
+/// The text in lower case, a character at a time (malformed sequences replaced), for searches that
+/// ignore case in any script.
+std::string Lower(std::string_view text);
 
 }  // namespace Quenvar::Utf8

@@ -9,6 +9,7 @@
 #include "menu/lists/LibrarySongModel.h"
 #include "menu/lists/UploadSongModel.h"
 #include "menu/lists/YoutubeVideoModel.h"
+#include "menu/lists/YoutubeVideoViewHolder.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -53,6 +54,7 @@ std::unique_ptr<ViewHolder> MusicScroll::CreateHolder(int kind, SceneObject& par
     switch (MusicRowKind(kind)) {
         case MusicRowKind::LevelLabel: return Collected<LevelLabelViewHolder>(MakeRow(kind, parent));
         case MusicRowKind::LevelMusic: return Collected<LevelSongViewHolder>(MakeRow(kind, parent));
+        case MusicRowKind::YoutubeVideo: return Collected<YoutubeVideoViewHolder>(MakeRow(kind, parent));
         default:
             // Rows of kinds without a holder of their own show the template as it is.
             return ListAdapter::CreateHolder(kind, parent);
