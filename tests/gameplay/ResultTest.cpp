@@ -174,9 +174,14 @@ TEST_F(ResultScreen, NextSongFollowsAStarToTheFirstLevelSongNotYetPlayed) {
 
 TEST_F(ResultScreen, ALevelClearedFromTheLevelListRaisesThePlayerAndGivesTheNextLevelsSongs) {
     Boot();
-    // Every other song of level 0 has a star already.
-    for (auto& song : Songs().GetSongByLevel(0))
-        if (song.id != HomeSong()) Owned(song.id).highestStar = 1;
+    // Every other song of level 0 has a star already; those on sale were bought first.
+    for (auto& song : Songs().GetSongByLevel(0)) {
+        if (song.id == HomeSong()) continue;
+        if (!Player().songsOwner.GetDataByID(song.id))
+            Player().songsOwner.songsOwner.emplace_back(song.id,
+                                                        Data::SongUnlockType::SongUnlockType_Purchase);
+        Owned(song.id).highestStar = 1;
+    }
     auto nextLevel = Songs().GetSongByLevel(1);
     ASSERT_FALSE(nextLevel.empty());
 
@@ -224,6 +229,11 @@ TEST_F(ResultScreen, ThePlayerLevelRuleCountsStarsAndStopsAtTheLastLevel) {
         player.level = test.playerLevel;
         auto level = Songs().GetSongByLevel(test.unlockLevel);
         int played = level.empty() ? 1 : level.front().id;
+        // The songs on sale were bought.
+        for (auto& song : level)
+            if (!player.songsOwner.GetDataByID(song.id))
+                player.songsOwner.songsOwner.emplace_back(song.id,
+                                                          Data::SongUnlockType::SongUnlockType_Purchase);
         for (auto& song : level)
             if (auto* owned = player.songsOwner.GetDataByID(song.id))
                 owned->highestStar = song.id != played && (test.othersStarred || song.id != level.back().id);

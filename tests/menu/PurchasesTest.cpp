@@ -21,8 +21,6 @@ protected:
 
 TEST_F(Purchases, ASongBoughtWithEitherCurrencyLeavesTheBalanceExactAndIsPlayable) {
     Open();
-    WithoutPricedSongs();
-    Reenter();
     struct Case {
         int songID;
         std::int32_t Data::UserData::*balance;
@@ -48,8 +46,6 @@ TEST_F(Purchases, ASongBoughtWithEitherCurrencyLeavesTheBalanceExactAndIsPlayabl
 
 TEST_F(Purchases, ASongThePlayerCannotPayForChangesNothingAndOffersTheStore) {
     Open();
-    WithoutPricedSongs();
-    Reenter();
     Player().gold = 599;
     Ref<SceneObject> row = SongRow(9);
     TapOn(Part(row, "PurchaseButton"));
