@@ -35,6 +35,8 @@ TEST_F(MenuDialogs, ThePolicyWaitsForTheAgreementAndOnceAcceptedNeverReturns) {
     // Once the menu's cover is down.
     Run("wait 1.5");
     ASSERT_TRUE(Shows("PolicyDialog/AcceptButton"));
+    EXPECT_TRUE(Shows("PolicyDialog/TermsButton"));
+    EXPECT_FALSE(Shows("PolicyDialog/VideoTermsButton")) << "the video site has no address here";
     // Accepting before agreeing does nothing.
     driver->Run("tap PolicyDialog/AcceptButton");
     Run("wait 0.6");
