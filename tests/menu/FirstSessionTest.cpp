@@ -111,6 +111,19 @@ TEST_F(FirstSession, EverythingANewPlayerDoesIsPaidForExactlyAndKeptForTheNextSt
     // The coins fly; over the open store the game does not ask for stars.
     Run("wait 2");
     EXPECT_FALSE(Shows("RateDialog"));
+    // Lives, for gold.
+    Run("tap ShopPannel/LifeButton");
+    Pause();
+    const Data::ShopConfigData lives = StoreShop::Rows(Data::ShopType::ShopType_Life).front();
+    ASSERT_EQ(lives.costType, Data::CostType::CostType_Gold);
+    Run("tap ShopPannel/ShopItem0/PurchaseButton");
+    Confirm();
+    gold -= int(lives.costValue);
+    int life = startLives - 1 + lives.value;
+    EXPECT_EQ(Player().gold, gold);
+    EXPECT_EQ(Player().life, life);
+    CloseNotice();
+    Run("wait 2");
     Run("tap ShopPannel/Close");
     Pause();
 
@@ -185,7 +198,7 @@ TEST_F(FirstSession, EverythingANewPlayerDoesIsPaidForExactlyAndKeptForTheNextSt
     EXPECT_FALSE(Shows("PolicyDialog"));
     EXPECT_EQ(Player().gold, gold);
     EXPECT_EQ(Player().diamon, diamonds);
-    EXPECT_EQ(Player().life, startLives - 1);
+    EXPECT_EQ(Player().life, life);
     EXPECT_EQ(Text("TopPanel/GoldValue"), PubMethod::FormatCurrency(gold, "."));
     EXPECT_EQ(Player().playerName, "Minh Châu");
     EXPECT_EQ(Player().rateValue, 5);
