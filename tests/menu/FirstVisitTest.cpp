@@ -13,9 +13,9 @@
 namespace Quenvar::Music {
 namespace {
 
-/// A new player's first session by touches alone, from the policy to quitting, and what the next start
-/// finds of it.
-class FirstSession : public TabsGame {
+/// A new player's first time in the game, by touches alone, from the policy to quitting, and what the next
+/// start finds of it.
+class FirstVisit : public TabsGame {
 protected:
     static GamePlayResultSys& Result() { return *QGameCore::GetInstance().GetSubSys<GamePlayResultSys>(); }
     void Confirm() {
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(FirstSession, EverythingANewPlayerDoesIsPaidForExactlyAndKeptForTheNextStart) {
+TEST_F(FirstVisit, EverythingANewPlayerDoesIsPaidForExactlyAndKeptForTheNextStart) {
     Open({.firstStart = true});
     const int startGold = Player().gold, startDiamonds = Player().diamon, startLives = Player().life;
     EXPECT_EQ(startGold, 5000);
