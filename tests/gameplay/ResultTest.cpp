@@ -172,6 +172,22 @@ TEST_F(ResultScreen, NextSongFollowsAStarToTheFirstLevelSongNotYetPlayed) {
     EXPECT_EQ(Player().life, lives - 1);
 }
 
+TEST_F(ResultScreen, NextSongPassesOverSongsOnSaleAndStartsTheRoundAgain) {
+    Boot();
+    // Every song of level 0 that the player owns has been played in a row; those after them are on sale.
+    auto level = Songs().GetSongByLevel(0);
+    std::vector<int> owned;
+    for (auto& song : level)
+        if (Player().songsOwner.GetDataByID(song.id)) owned.push_back(song.id);
+    ASSERT_LT(owned.size(), level.size());
+    MainMenuSys::levelSongPlay = owned;
+    StartHomeSong();
+    PlayToAStarThenMiss();
+    Run("tap AddFavoriteButton");
+    Run("until StartBtn");
+    EXPECT_EQ(Play().Para()->songID, owned.front());
+}
+
 TEST_F(ResultScreen, ALevelClearedFromTheLevelListRaisesThePlayerAndGivesTheNextLevelsSongs) {
     Boot();
     // Every other song of level 0 has a star already; those on sale were bought first.
