@@ -36,7 +36,11 @@ void PolicyDialog::Start() {
     Bind(ButtonNamed(names.term), &PolicyDialog::OnClickTerm);
     Bind(ButtonNamed(names.privacy), &PolicyDialog::OnClickPolicy);
     Bind(ButtonNamed(names.privacy2), &PolicyDialog::OnClickPolicy);
-    Bind(ButtonNamed(names.termVideo), &PolicyDialog::OnClickTermYoutube);
+    Ref<Button> termVideo = ButtonNamed(names.termVideo);
+    Bind(termVideo, &PolicyDialog::OnClickTermYoutube);
+    // A link with no page to open is not offered.
+    if (termVideo && NativePluginMgr::AddressOf(SettingTabUIEvent::TermYoutubeOfService).empty())
+        termVideo->Object().SetActive(false);
     Bind(ButtonNamed(names.close), &PolicyDialog::OnClickClose);
     if (_txtAgree) _txtAgree->SetColor(Grey);
     if (_btnAccept) ShowAcceptGlow(_btnAccept->Interactable());

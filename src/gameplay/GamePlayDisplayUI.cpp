@@ -50,7 +50,7 @@ void FitFaceToLanguage(const Ref<SceneObject>& frame) {
     frame->GetAllInChildren<Label>(labels, true);
     bool viet = Data::Language(LocalisedText::CurrentLanguage()) == Data::Language::Viet;
     for (auto& label : labels)
-        if (viet) label->SetFont(&Font::BuiltIn());
+        if (viet) label->SetFont(&Font::BuiltInLike(label->GetFont()));
 }
 
 void SetScrollText(const Ref<SceneObject>& frame, std::string_view text) {

@@ -36,8 +36,8 @@ CommonSysUI::CommonSysUI(Callback callback, bool weakMemory, bool storeReachable
     : callback(std::move(callback)) {
     btnDic = {{"AddLifeButton", CommonUIEventType::AddLife},
               {"AddGoldButton", CommonUIEventType::AddGold},
-              // The diamonds' add button opens the store on its gold page too.
-              {"AddDiamonButton", CommonUIEventType::AddGold},
+              // Each add button opens the store on the page of what it stands beside.
+              {"AddDiamonButton", CommonUIEventType::AddDiamon},
               {"MusicButton", CommonUIEventType::OnMusicBtn},
               {"HomeButton", CommonUIEventType::OnHomeBtn},
               {"StoreButton", CommonUIEventType::OnStoreBtn},

@@ -693,6 +693,7 @@ void MainMenuSys::PurchaseAlbumSuccess(int albumID, Data::UserDataChanges change
     changes["albumsOwner"] = albums;
     changes["songsOwner"] = owned;
     Data::StaticData::UpdateUserData(changes);
+    if (sysUI) sysUI->HandlePurchaseAlbum(albumID);
     std::string name;
     if (const auto* table = Data::LocalDataManager::GetLocalDataMap<Data::GameAlbumsConfigDataMap>())
         if (const Data::GameAlbumsConfigData* row = table->GetAlbumByID(albumID)) name = row->albumName;

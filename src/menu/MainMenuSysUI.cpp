@@ -229,6 +229,10 @@ void MainMenuSysUI::RefreshMusicData(MusicOnUIEvent evt, const MusicModels& mode
     if (musicTabUI) musicTabUI->RefreshMusicData(evt, models);
 }
 
+void MainMenuSysUI::HandlePurchaseAlbum(int albumID) {
+    if (musicTabUI) musicTabUI->HandlePurchaseAlbum(albumID);
+}
+
 void MainMenuSysUI::StopMusicPreview() {
     if (musicTabUI) musicTabUI->StopPreview();
 }

@@ -90,6 +90,7 @@ public:
     void OnMusicUIEvent(MusicOnUIEvent evt, bool forceReset);
     void RefreshMusicData(MusicOnUIEvent evt, int songID);
     void RefreshMusicData(MusicOnUIEvent evt, const MusicModels& models);
+    void HandlePurchaseAlbum(int albumID);
     void StopMusicPreview();
 
     /// The Home tab's video panels.

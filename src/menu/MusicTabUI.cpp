@@ -131,6 +131,15 @@ void MusicTabUI::RefreshMusicData(MusicOnUIEvent evt, const MusicModels& models)
     for (const auto& model : models) Redraw(model);
 }
 
+void MusicTabUI::HandlePurchaseAlbum(int albumID) {
+    if (!levelScrollView) return;
+    // A copy: each redraw puts its model back into the list.
+    MusicModels rows = levelScrollView->Adapter().Data();
+    for (const auto& model : rows)
+        if (auto song = ModelAs<LevelSongModel>(model); song && song->songData.albumID == albumID)
+            Redraw(song);
+}
+
 void MusicTabUI::OnListenSong(const std::shared_ptr<LevelSongModel>& model) {
     if (!preview || !model) return;
     int songID = model->songData.id;

@@ -47,6 +47,8 @@ public:
     void RefreshMusicData(MusicOnUIEvent evt, int songID);
     /// Redraws rows whose models changed, after a level was bought.
     void RefreshMusicData(MusicOnUIEvent evt, const MusicModels& models);
+    /// Redraws the level list's rows of the album's songs, which the album made the player's.
+    void HandlePurchaseAlbum(int albumID);
     /// The listen button of a song row.
     void OnListenSong(const std::shared_ptr<LevelSongModel>& model);
     /// Ends the preview as a song starts from the tab.

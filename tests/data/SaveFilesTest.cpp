@@ -71,7 +71,9 @@ protected:
 };
 
 TEST_F(SaveFiles, AFirstStartCreatesOnlyThePlayerFile) {
-    LoadTables({{"gamesongconfig", Songs}});
+    // A song of level 0 on sale is not given away: it waits to be bought.
+    LoadTables({{"gamesongconfig",
+                 std::string(Songs) + "6;F;0;f;f;f;0;SongUnlockType_Purchase;CostType_Gold;600;1\n"}});
     UserData user = LoadPlayer();
 
     EXPECT_EQ(user.playerID.size(), 6u);

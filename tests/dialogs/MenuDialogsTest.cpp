@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <regex>
+
 #include "core/services/Constant.h"
+#include "core/services/PreserveSetting.h"
 #include "core/services/PubMethodFormat.h"
 #include "dialogs/DailyDialog.h"
 #include "dialogs/GameDialogMgr.h"
@@ -8,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "menu/MainMenuSys.h"
 #include "menu/MenuGame.h"
 
 namespace Quenvar::Music {
@@ -29,6 +35,8 @@ TEST_F(MenuDialogs, ThePolicyWaitsForTheAgreementAndOnceAcceptedNeverReturns) {
     // Once the menu's cover is down.
     Run("wait 1.5");
     ASSERT_TRUE(Shows("PolicyDialog/AcceptButton"));
+    EXPECT_TRUE(Shows("PolicyDialog/TermsButton"));
+    EXPECT_FALSE(Shows("PolicyDialog/VideoTermsButton")) << "the video site has no address here";
     // Accepting before agreeing does nothing.
     driver->Run("tap PolicyDialog/AcceptButton");
     Run("wait 0.6");
@@ -100,6 +108,53 @@ TEST_F(MenuDialogs, TheSettingTabRenamesAndSwitchesTheLanguageThroughTheirPanels
     EXPECT_EQ(Text("LanguagePannel/Title"), "Ngôn ngữ");
     EXPECT_EQ(Text("BottomPanel/SettingButton/Label"), "Cài đặt") << "the menu behind reads Vietnamese";
     EXPECT_TRUE(Shows("LanguagePannel/Title")) << "the panel stays open";
+}
+
+/// Every dialog of the menu, in both languages and on the shortest screen, shows its texts whole and no
+/// text key in place of one.
+TEST_F(MenuDialogs, EveryDialogIsWordedInBothLanguagesAndItsTextsFit) {
+    const std::regex key("[a-z]+(_[a-z0-9]+)+");
+    struct Opening {
+        const char* shows;
+        std::vector<const char*> taps;
+    };
+    const Opening openings[] = {
+        {"WheelDialog/SpinButton", {"HomeTab/LuckyButton"}},
+        {"DailyDialog/Day7", {"HomeTab/RewardButton"}},
+        {"ShopPannel/GoldButton/Select", {"AddGoldButton"}},
+        {"ShopPannel/LifeButton/Select", {"AddLifeButton"}},
+        {"ShopPannel/DiamondButton/Select", {"AddDiamonButton"}},
+        {"ConfirmDialog/YesButton", {"AlbumPurchaseButton"}},
+        {"InfoPannel/InputField", {"SettingButton", "SettingTab/InfoButton"}},
+        {"LanguagePannel/Title", {"SettingButton", "SettingTab/Language"}},
+        {"RateDialog/Toggle0", {"SettingButton", "SettingTab/RateUsButton", "RateDialog/Star3"}},
+    };
+    for (const char* window : {"768x1024"}) {
+        BootToMenu({window, "", {}});
+        Run("wait 1.5");
+        for (int language : {0, 1}) {
+            PreserveSetting::GetInstance().SetLanguage(language);
+            QGameCore::GetInstance().GetSubSys<MainMenuSys>()->RefreshGameLanguage();
+            for (const Opening& opening : openings) {
+                SCOPED_TRACE(fmt::format("{}, {}, language {}", opening.shows, window, language));
+                for (const char* tap : opening.taps) {
+                    Run(fmt::format("tap {}", tap));
+                    Run("wait 0.5");
+                }
+                EXPECT_TRUE(Shows(opening.shows));
+                nlohmann::json seen = Run("see QGameUI");
+                for (auto& object : seen["objects"]) {
+                    if (!object.contains("text")) continue;
+                    EXPECT_FALSE(std::regex_match(std::string(object["text"]), key)) << object["path"];
+                }
+                for (const std::string& label : ClippedLabels()) ADD_FAILURE() << "cut short: " << label;
+                GameDialogMgr::GetInstance().CloseAllDialog();
+                Run("tap HomeButton");
+                Run("wait 0.5");
+            }
+        }
+        driver.reset();
+    }
 }
 
 TEST_F(MenuDialogs, AnInfoPanelOfATabHidesOnATapHoweverOftenItIsOpened) {

@@ -172,11 +172,32 @@ TEST_F(ResultScreen, NextSongFollowsAStarToTheFirstLevelSongNotYetPlayed) {
     EXPECT_EQ(Player().life, lives - 1);
 }
 
+TEST_F(ResultScreen, NextSongPassesOverSongsOnSaleAndStartsTheRoundAgain) {
+    Boot();
+    // Every song of level 0 that the player owns has been played in a row; those after them are on sale.
+    auto level = Songs().GetSongByLevel(0);
+    std::vector<int> owned;
+    for (auto& song : level)
+        if (Player().songsOwner.GetDataByID(song.id)) owned.push_back(song.id);
+    ASSERT_LT(owned.size(), level.size());
+    MainMenuSys::levelSongPlay = owned;
+    StartHomeSong();
+    PlayToAStarThenMiss();
+    Run("tap AddFavoriteButton");
+    Run("until StartBtn");
+    EXPECT_EQ(Play().Para()->songID, owned.front());
+}
+
 TEST_F(ResultScreen, ALevelClearedFromTheLevelListRaisesThePlayerAndGivesTheNextLevelsSongs) {
     Boot();
-    // Every other song of level 0 has a star already.
-    for (auto& song : Songs().GetSongByLevel(0))
-        if (song.id != HomeSong()) Owned(song.id).highestStar = 1;
+    // Every other song of level 0 has a star already; those on sale were bought first.
+    for (auto& song : Songs().GetSongByLevel(0)) {
+        if (song.id == HomeSong()) continue;
+        if (!Player().songsOwner.GetDataByID(song.id))
+            Player().songsOwner.songsOwner.emplace_back(song.id,
+                                                        Data::SongUnlockType::SongUnlockType_Purchase);
+        Owned(song.id).highestStar = 1;
+    }
     auto nextLevel = Songs().GetSongByLevel(1);
     ASSERT_FALSE(nextLevel.empty());
 
@@ -224,6 +245,11 @@ TEST_F(ResultScreen, ThePlayerLevelRuleCountsStarsAndStopsAtTheLastLevel) {
         player.level = test.playerLevel;
         auto level = Songs().GetSongByLevel(test.unlockLevel);
         int played = level.empty() ? 1 : level.front().id;
+        // The songs on sale were bought.
+        for (auto& song : level)
+            if (!player.songsOwner.GetDataByID(song.id))
+                player.songsOwner.songsOwner.emplace_back(song.id,
+                                                          Data::SongUnlockType::SongUnlockType_Purchase);
         for (auto& song : level)
             if (auto* owned = player.songsOwner.GetDataByID(song.id))
                 owned->highestStar = song.id != played && (test.othersStarred || song.id != level.back().id);

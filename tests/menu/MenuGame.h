@@ -1,8 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -12,10 +14,16 @@
 
 #include "core/app/QGameCore.h"
 #include "core/services/Constant.h"
+#include "core/widgets/NewScrollText.h"
 #include "data/StaticData.h"
 #include "driver/Driver.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TempDir.h"
 
 namespace Quenvar::Music {
@@ -79,12 +87,61 @@ protected:
         return {};
     }
 
+    /// "path: text" of every label shown whose text its rectangle cuts short. A marquee's text scrolls
+    /// through its frame by design, and is left out.
+    std::vector<std::string> ClippedLabels() {
+        std::vector<Ref<Label>> labels;
+        QGameCore::GetInstance().GetUIParentGO()->GetAllInChildren<Label>(labels);
+        std::vector<Ref<Label>> scrolling;
+        std::vector<Ref<NewScrollText>> marquees;
+        QGameCore::GetInstance().GetUIParentGO()->GetAllInChildren<NewScrollText>(marquees);
+        for (auto& marquee : marquees) {
+            scrolling.push_back(marquee->textComponent);
+            scrolling.push_back(marquee->cloneTextObject);
+        }
+        std::vector<std::string> clipped;
+        for (auto& label : labels) {
+            const std::string& text = label->Text();
+            std::optional<Rect> box = driver->RectOf(label->Object());
+            if (text.empty() || !box) continue;
+            if (std::find(scrolling.begin(), scrolling.end(), label) != scrolling.end()) continue;
+            // As set, after best fit has chosen its size: every line within the box's height, and none
+            // wider than it. The layout is in the canvas's pixels, before any scaling of a panel above.
+            const TextLayout& layout = label->CurrentLayout();
+            Canvas* canvas = Canvas::Of(label->Object());
+            float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+            box->width = RectTransform::Of(label->Object()).GetRect().width * scale;
+            box->height = RectTransform::Of(label->Object()).GetRect().height * scale;
+            std::size_t onLines = 0;
+            bool tooWide = false;
+            for (const auto& line : layout.lines) {
+                onLines += Utf8::Length(layout.LineText(line));
+                tooWide = tooWide || float(line.width) > box->width + 1;
+            }
+            if (layout.visibleCharacters < onLines || tooWide)
+                clipped.push_back(PathOf(label->Object()) + ": " + text +
+                                  fmt::format(" [{}x{} box, {} lines, {} of {} shown, {} px{}]", box->width,
+                                              box->height, layout.lines.size(), layout.visibleCharacters,
+                                              onLines, layout.pixelSize, tooWide ? ", too wide" : ""));
+        }
+        return clipped;
+    }
+
     Data::UserData& Player() { return *Data::StaticData::Current().userData; }
     ESubSys Screen() { return QGameCore::GetInstance().CurSubSys(); }
 
     TempDir storage;
     std::unique_ptr<Driver> driver;
 
+private:
+    static std::string PathOf(const SceneObject& object) {
+        std::string path = object.Name();
+        for (auto parent = object.Parent(); parent; parent = parent->Parent())
+            path = parent->Name() + "/" + path;
+        return path;
+    }
+
+protected:
     /// Sets a variable of the environment for the game, put back afterwards; an empty value unsets it.
     void Set(const std::string& name, const std::string& value) {
         const char* old = std::getenv(name.c_str());

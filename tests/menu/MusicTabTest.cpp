@@ -27,7 +27,6 @@ TEST_F(MusicTab, ListsTheFirstPricedLevelsSongsWithTheirStarsAndPrices) {
     // Two of the player's songs have been played: the first to two stars, the second to two crowns.
     Player().songsOwner.GetDataByID(1)->highestStar = 2;
     Player().songsOwner.GetDataByID(2)->highestStar = 5;
-    WithoutPricedSongs();
     Reenter();
 
     const auto* songs = Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>();

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "core/services/PubMethodFormat.h"
+#include "data/tables/GameSongsConfigDataMap.h"
+#include "data/tables/LocalDataManager.h"
 #include "menu/TabsGame.h"
 
 namespace Quenvar::Music {
@@ -21,8 +23,6 @@ protected:
 
 TEST_F(Purchases, ASongBoughtWithEitherCurrencyLeavesTheBalanceExactAndIsPlayable) {
     Open();
-    WithoutPricedSongs();
-    Reenter();
     struct Case {
         int songID;
         std::int32_t Data::UserData::*balance;
@@ -48,8 +48,6 @@ TEST_F(Purchases, ASongBoughtWithEitherCurrencyLeavesTheBalanceExactAndIsPlayabl
 
 TEST_F(Purchases, ASongThePlayerCannotPayForChangesNothingAndOffersTheStore) {
     Open();
-    WithoutPricedSongs();
-    Reenter();
     Player().gold = 599;
     Ref<SceneObject> row = SongRow(9);
     TapOn(Part(row, "PurchaseButton"));
@@ -61,6 +59,23 @@ TEST_F(Purchases, ASongThePlayerCannotPayForChangesNothingAndOffersTheStore) {
     Run("tap ConfirmDialog/YesButton");
     Pause();
     EXPECT_TRUE(Shows("ShopPannel/GoldButton/Select"));
+}
+
+TEST_F(Purchases, TheHotAlbumMakesItsSongsPlayableOnTheSongListAtOnce) {
+    Open();
+    ASSERT_TRUE(Menu().HotAlbum());
+    int albumID = Menu().HotAlbum()->id;
+    const auto* songs = Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>();
+    std::vector<Data::GameSongsConfigData> album = songs->GetSongsOnAlbum(albumID);
+    ASSERT_FALSE(album.empty());
+    Ref<SceneObject> row = SongRow(album.front().id);
+    ASSERT_TRUE(Part(row, "PurchaseButton"));
+    // Bought while the list stands as it is.
+    Menu().OnPurchaseHotAlbum();
+    Confirm();
+    ASSERT_EQ(Player().albumsOwner, std::vector<std::int32_t>{albumID});
+    EXPECT_TRUE(Part(row, "PlayButton"));
+    EXPECT_FALSE(Part(row, "PurchaseButton"));
 }
 
 TEST_F(Purchases, TheHotAlbumLeavesTheBalanceExact) {

@@ -105,6 +105,7 @@ TEST_F(SettingTab, EveryTabIsWordedInBothLanguages) {
                     EXPECT_FALSE(std::regex_match(text, key)) << object["path"] << ": " << text;
                 }
                 EXPECT_GT(texts, 5) << button;
+                for (const std::string& label : ClippedLabels()) ADD_FAILURE() << "cut short: " << label;
             }
         }
         driver.reset();

@@ -59,6 +59,10 @@ TEST_F(Store, ARowOfGoldIsBoughtWithDiamondsOnTheTabAndInTheDialog) {
         Run("tap OKButton");
         Pause();
         EXPECT_EQ(Text("TopPanel/GoldValue"), PubMethod::FormatCurrency(Player().gold, "."));
+        // The coins burst over the store meanwhile, and are gone once their time is up.
+        EXPECT_TRUE(Shows("CollectGoldEff/Eff/Icon"));
+        Run("wait 1.5");
+        EXPECT_FALSE(Shows("CollectGoldEff/Eff"));
 
         // Short of diamonds, nothing changes.
         Player().diamon = 0;

@@ -45,12 +45,6 @@ protected:
         QGameCore::GetInstance().GetEventMgr().SendEvent(again);
         Run("wait 1.2");
     }
-    /// A player who has not bought the songs of the purchase kind (a new one is given every song of the
-    /// first level).
-    void WithoutPricedSongs() {
-        std::erase_if(Player().songsOwner.songsOwner,
-                      [](const Data::OwnerSongData& song) { return song.songID >= 9 && song.songID <= 12; });
-    }
     /// Lets a tap's debounce pass and a dialog come up.
     void Pause() { Run("wait 0.6"); }
 

@@ -190,6 +190,10 @@ json Driver::Command(std::string_view name, std::string_view rest) {
     } else if (name == "pause") {
         host.SendPause();
         Frame();
+    } else if (name == "resize") {
+        need(2);
+        host.Resize({int(Number(args[0], "a width")), int(Number(args[1], "a height"))});
+        Frame();
     } else if (name == "resume") {
         host.SendResume();
         Frame();

@@ -73,7 +73,8 @@ void TextLocaliserUI::Show() {
     if (!textField) return;
     switch (Data::Language(LocalisedText::CurrentLanguage())) {
         case Data::Language::Viet:
-            if (defaultFont != &Font::BuiltIn()) textField->SetFont(&Font::BuiltIn());
+            // In the built-in face of the label's own weight, so that a bold title stays bold.
+            textField->SetFont(&Font::BuiltInLike(defaultFont));
             break;
         case Data::Language::English: textField->SetFont(defaultFont); break;
     }

@@ -14,7 +14,8 @@ class Font;
 namespace Quenvar::Music {
 
 /// A label bound to a text key and its parameters, shown in the player's language. Vietnamese is set in
-/// the built-in face, which draws every one of its letters; English keeps the label's own face. The text
+/// the built-in face, which draws every one of its letters, in the weight of the label's own face;
+/// English keeps the label's own face. The text
 /// is looked up again each time the label is shown, and on `Reload` after the language changes.
 ///
 ///     <Object name="TitleText"><Label style="title"/><TextLocaliserUI key="notice"/></Object>

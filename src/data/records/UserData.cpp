@@ -119,9 +119,12 @@ UserData UserData::CreateNewUserData() {
     user.diamon = DIAMON_CREATE;
     user.life = LIFE_CREATE;
     user.endOfDay = Dates::EndOfDay(DataHooks::Current().Now());
+    // The songs that level 0 unlocks by itself: a song of level 0 that is sold is the player's once bought,
+    // as every later version's rebuild of ownership and every level reached have it.
     if (const auto* songs = LocalDataManager::GetLocalDataMap<GameSongsConfigDataMap>()) {
         for (const GameSongsConfigData& row : songs->GetSongByLevel(0))
-            user.songsOwner.songsOwner.emplace_back(row.id, SongUnlockType::SongUnlockType_Level);
+            if (row.unlockType == SongUnlockType::SongUnlockType_Level)
+                user.songsOwner.songsOwner.emplace_back(row.id, SongUnlockType::SongUnlockType_Level);
     }
     user.language = Language::English;
     for (ShopType type : {ShopType::ShopType_Gold, ShopType::ShopType_Diamon, ShopType::ShopType_Life})

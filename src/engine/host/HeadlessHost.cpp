@@ -1,5 +1,7 @@
 #include "engine/host/HeadlessHost.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdio>
 
 #include "engine/Engine.h"
@@ -87,6 +89,11 @@ void HeadlessHost::Type(std::string_view text) {
 
 void HeadlessHost::SendPause() {
     Push({HostEvent::Kind::Pause});
+}
+
+void HeadlessHost::Resize(Size size) {
+    SDL_SetWindowSize(window->Window(), size.width, size.height);
+    Push({HostEvent::Kind::Resize});
 }
 
 void HeadlessHost::SendResume() {

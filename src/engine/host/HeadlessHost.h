@@ -35,6 +35,10 @@ public:
     void Press(Key key);
     void Type(std::string_view text);
     void SendPause();
+    /// The window takes a new size, as a player dragging its corner or turning the device does. Layout and
+    /// hit testing follow at once; the offscreen drawing surface keeps the size it was made with, so
+    /// pictures are for a window that starts at the size wanted.
+    void Resize(Size size);
     void SendResume();
     /// Runs `frames` frames of 1/60 s, moving virtual time on; false once the game asked to end.
     bool Step(int frames = 1);

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view GameFace = "Quicksand-Medium";
 constexpr std::string_view BuiltInFace = "LiberationSans-Regular";
+constexpr std::string_view BuiltInBoldFace = "LiberationSans-Bold";
 /// Has the symbols the game's face lacks (★ ♪ ♥) and every Latin letter.
 constexpr std::string_view SymbolFace = "DejaVuSans";
 
@@ -33,7 +34,8 @@ std::vector<fs::path> FontFolders() {
 std::string FileNameOf(std::string_view name) {
     if (name.ends_with(".ttf")) name.remove_suffix(4);
     if (name == "Arial" || name == "arial") return std::string(BuiltInFace);
-    if (name == "Arial Bold" || name == "Arial-Bold" || name == "ArialBold") return "LiberationSans-Bold";
+    if (name == "Arial Bold" || name == "Arial-Bold" || name == "ArialBold")
+        return std::string(BuiltInBoldFace);
     return std::string(name);
 }
 
@@ -110,6 +112,16 @@ const Font& Font::BuiltIn() {
     if (const Font* font = Find(BuiltInFace)) return *font;
     if (const Font* font = Find(SymbolFace)) return *font;
     throw std::runtime_error("no font is installed: neither the game's fonts nor a fallback were found");
+}
+
+const Font& Font::BuiltInLike(const Font* face) {
+    if (face && face->IsBold())
+        if (const Font* bold = Find(BuiltInBoldFace)) return *bold;
+    return BuiltIn();
+}
+
+bool Font::IsBold() const {
+    return name.find("Bold") != std::string::npos;
 }
 
 const Font* Font::Open(const std::string& path, std::string name) {

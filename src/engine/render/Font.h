@@ -37,6 +37,9 @@ public:
     static const Font& Default();
     /// The built-in sans serif, for text in languages that the game's face draws poorly.
     static const Font& BuiltIn();
+    /// The built-in sans serif in the weight of `face` (null is the game's face): bold for a bold face, so
+    /// that a title set in it for another language keeps its weight.
+    static const Font& BuiltInLike(const Font* face);
     /// Opens a font file directly, with the usual fallbacks. Null when it cannot be read.
     static const Font* Open(const std::string& path, std::string name);
 
@@ -44,6 +47,8 @@ public:
     ~Font();
 
     const std::string& Name() const { return name; }
+    /// Whether the face is of a bold weight, as its name says.
+    bool IsBold() const;
     Metrics MetricsAt(int pixelSize) const;
     /// Whether this face itself has a glyph for `codepoint`.
     bool Has(char32_t codepoint) const;

@@ -33,6 +33,10 @@ TEST_F(Texts, ALocalisedLabelFollowsTheLanguageWithItsParametersAndFaces) {
     // A plain label that a template gave a key follows too.
     auto yes = Box("Yes", canvas, {200, 60})->Add<Label>();
     yes->SetKey("confirm_yes");
+    // A label in the game's regular face.
+    auto body = Box("Body", canvas, {600, 60});
+    auto bodyLabel = body->Add<Label>();
+    body->Add<TextLocaliserUI>()->SetKey("confirm_no");
 
     localiser->SetKey("notice_download", {"512"});
     EXPECT_EQ(label->Text(), "Need download 512KB to play game!");
@@ -41,7 +45,13 @@ TEST_F(Texts, ALocalisedLabelFollowsTheLanguageWithItsParametersAndFaces) {
     language = 1;
     TextLocaliserUI::ReloadAll();
     EXPECT_EQ(label->Text(), "Cần tải 512 KB để vào game!");
-    EXPECT_EQ(label->GetFont(), &Font::BuiltIn());
+    // The built-in face draws every Vietnamese letter, in the weight of the label's own face.
+    ASSERT_NE(label->GetFont(), nullptr);
+    EXPECT_NE(label->GetFont(), own);
+    EXPECT_TRUE(label->GetFont()->IsBold());
+    EXPECT_EQ(label->GetFont(), &Font::BuiltInLike(own));
+    EXPECT_NE(label->GetFont(), &Font::BuiltIn());
+    EXPECT_EQ(bodyLabel->GetFont(), &Font::BuiltIn());
     EXPECT_EQ(yes->Text(), "Có");
 
     // Hidden, a label wears its own face; shown again, it reads its text in the language of the moment.
