@@ -72,6 +72,8 @@ void Interactable(Selectable& selectable, const TemplateNode& node) {
 
 void MakeRectTransform(SceneObject& object, const TemplateNode& node) {
     RectTransform& rect = RectTransform::Of(object);
+    // First, so that offsets and anchors given beside it inset the filled rectangle.
+    if (node.Bool("fill")) rect.Fill();
     if (node.Attribute("anchors")) {
         auto n = node.Numbers("anchors");
         if (n.size() != 4) node.Fail("anchors should be four numbers: minX,minY,maxX,maxY");
@@ -84,7 +86,6 @@ void MakeRectTransform(SceneObject& object, const TemplateNode& node) {
     if (node.Attribute("position")) rect.SetAnchoredPosition(node.Vector("position"));
     if (node.Attribute("offsetMin")) rect.SetOffsetMin(node.Vector("offsetMin"));
     if (node.Attribute("offsetMax")) rect.SetOffsetMax(node.Vector("offsetMax"));
-    if (node.Bool("fill")) rect.Fill();
 }
 
 void MakeCanvas(SceneObject& object, const TemplateNode& node) {

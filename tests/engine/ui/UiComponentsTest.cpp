@@ -61,7 +61,8 @@ TEST_F(UiTemplates, ADialogTemplateBuildsAWorkingInterface) {
         <Object name="List">
           <RectTransform size="400,300" position="0,-300"/>
           <ScrollView horizontal="false" movement="clamped"/>
-          <Object name="Viewport"><RectTransform fill="true"/><Object name="Content">
+          <Object name="Viewport"><RectTransform fill="true" offsetMin="8,8" offsetMax="-8,-8"/>
+            <Object name="Content">
             <Object name="Shown"><RectTransform size="100,100"/><Image/></Object>
             <Object name="Scrolled"><RectTransform size="100,100" position="0,-1000"/><Image/></Object>
           </Object></Object>
@@ -104,6 +105,11 @@ TEST_F(UiTemplates, ADialogTemplateBuildsAWorkingInterface) {
     EXPECT_EQ(&list->Viewport().Object(), notice->Find("Viewport").Get());
     EXPECT_EQ(list->Content().Get(), &RectTransform::Of(*notice->Find("Content")));
     EXPECT_TRUE(notice->Find("Viewport")->Get<RectMask>());
+    // Offsets beside a fill inset it.
+    Rect listRect = RectTransform::Of(list->Object()).WorldRect();
+    Rect viewportRect = RectTransform::Of(*notice->Find("Viewport")).WorldRect();
+    EXPECT_NEAR(viewportRect.width, listRect.width - 16, 1e-2);
+    EXPECT_NEAR(viewportRect.height, listRect.height - 16, 1e-2);
 
     // What a test driver sees: where things show, what labels read, and nothing scrolled out of view.
     auto look = OnScreen::Of(title->Object());
