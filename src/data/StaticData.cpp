@@ -199,6 +199,9 @@ const std::map<std::string, LocalisitionConfigData, std::less<>>& StaticData::Pa
              "We have prepared a special gift welcoming your return (Diamon)"},
             {"check_connection", "Check your connection", "Kiểm tra kết nối"},
             {"error_not_support", "Mode not supported", "Không hỗ trợ chế độ chơi"},
+            // Shown when the text table may be what is missing.
+            {"error_table_missing", "The game's data ({0}) could not be read. Please reinstall the game.",
+             "Không đọc được dữ liệu của trò chơi ({0}). Vui lòng cài đặt lại trò chơi."},
         };
         std::map<std::string, LocalisitionConfigData, std::less<>> texts;
         for (const Text& row : rows)

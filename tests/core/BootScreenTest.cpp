@@ -8,6 +8,7 @@
 #include "data/records/UserData.h"
 #include "driver/Driver.h"
 #include "engine/Log.h"
+#include "engine/ui/Label.h"
 #include "support/TempDir.h"
 
 namespace Quenvar::Music {
@@ -50,6 +51,32 @@ TEST_F(BootScreen, AnUnreadableSaveIsKeptAsideAndANewPlayerStarts) {
     std::ifstream kept(storage / "data.dat.damaged");
     std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "this is no save file");
+}
+
+TEST_F(BootScreen, StopsAndSaysSoWhenTheSongTableCannotBeReadLeavingTheSavesAlone) {
+    game = std::make_unique<Driver>();
+    Run("wait 2");
+    ASSERT_EQ(Run("state")["screen"], "MAINMENU_SYS");
+    game.reset();
+    auto bytesOf = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::string saved = bytesOf(storage / "data.dat");
+    ASSERT_FALSE(saved.empty());
+
+    // A downloaded copy of the table comes before the built-in one; this one is no package at all.
+    std::filesystem::create_directories(storage / "HttpAssets" / "configs");
+    std::ofstream(storage / "HttpAssets" / "configs" / "gamesongconfig") << "damaged";
+    game = std::make_unique<Driver>();
+    Run("wait 3");
+    EXPECT_EQ(Run("state")["screen"], "PREPARE_SYS");
+    auto tips = game->Find("LoadingTips");
+    ASSERT_TRUE(tips && tips->ActiveInHierarchy());
+    EXPECT_NE(tips->Get<Label>()->Text().find("gamesongconfig"), std::string::npos)
+        << tips->Get<Label>()->Text();
+    game.reset();
+    EXPECT_EQ(bytesOf(storage / "data.dat"), saved);
 }
 
 TEST_F(BootScreen, ErrorsAreKeptInTheCrashLog) {

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/services/NativePluginMgr.h"
 #include "core/services/PreserveSetting.h"
@@ -59,6 +62,19 @@ TEST_F(DeviceBridge, OnlyAPlainTrueGrantsReading) {
     bridge->NativeGrantReadPermission("TRUE");
     bridge->NativeGrantReadPermission("false");
     EXPECT_EQ(granted, 1);
+}
+
+TEST_F(DeviceBridge, TheConverterRunsTheCommandsArgumentsAndThenCallsBackWhateverCameOfIt) {
+    std::filesystem::path out = storage.Path() / "two words.wav";
+    int called = 0;
+    bridge->FFmpegExcute(fmt::format("-y -f lavfi -i anullsrc=r=8000 -t 0.1 \"{}\"", out.string()),
+                         [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(out)) << "a quoted argument keeps its blank";
+
+    bridge->FFmpegExcute("-i \"" + (storage.Path() / "missing.mp3").string() + "\" never.mp3",
+                         [&] { ++called; });
+    EXPECT_EQ(called, 2);
 }
 
 }  // namespace

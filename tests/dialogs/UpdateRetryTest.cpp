@@ -2,10 +2,12 @@
 #include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
 #include "core/app/QGameInstance.h"
+#include "core/services/GameResourceMgr.h"
 #include "core/services/ProjectSystem.h"
 #include "data/DataHooks.h"
 #include "data/server/AssetsUpdater.h"
 #include "dialogs/ConfirmDialog.h"
+#include "dialogs/CongratulationDialog.h"
 #include "engine/io/Files.h"
 #include "support/TempDir.h"
 
@@ -79,6 +81,20 @@ TEST_F(CoreDialogs, CancellingTheRetryQuitsTheGame) {
     // The back key counts as cancelling here.
     EXPECT_TRUE(dialogs.HandleBack());
     EXPECT_TRUE(Engine::QuitRequested());
+}
+
+TEST_F(CoreDialogs, ASoundFileOfAnotherKindIsNamedToThePlayerAndLoadsNothing) {
+    auto& notice = Dialog<CongratulationDialog>(DialogType::CongratulationDialog);
+    ASSERT_TRUE(Files::ReplaceWhole(storage.Path() / "song.MP3", "ID3"));
+    bool answered = false;
+    QGameCore::GetInstance().GetResourceMgr().GetResourceByPath<AudioClip>(
+        Owner::Forever(), (storage.Path() / "song.MP3").string(), {},
+        [&](std::optional<AudioClip>) { answered = true; }, [&] { answered = true; }, false);
+    RunFor(0.5);
+    ASSERT_TRUE(notice.IsShowing());
+    EXPECT_EQ(Text(notice.View(), "TitleText"), TextOf("error"));
+    EXPECT_EQ(Text(notice.View(), "Discription"), TextOf("audio_not_support", {".MP3"}));
+    EXPECT_FALSE(answered);
 }
 
 }  // namespace

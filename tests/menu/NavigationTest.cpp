@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/app/PubMethodNavigation.h"
 #include "data/StaticData.h"
 #include "menu/CommonSysUI.h"
@@ -40,6 +42,14 @@ TEST_F(Rewards, GrantCountAndBonusAndAddUpByType) {
     EXPECT_EQ(Player().gold, 135);
     EXPECT_EQ(Player().diamon, 10);
     EXPECT_EQ(Player().life, 5);
+}
+
+TEST_F(Rewards, ABalanceStopsAtTheLimitRatherThanWrapRound) {
+    using Data::RewardType;
+    Player().gold = std::numeric_limits<std::int32_t>::max() - 5;
+    PubMethod::AddPlayerReward({{RewardType::RewardType_Gold, 100}, {RewardType::RewardType_Diamon, 3}}, 0);
+    EXPECT_EQ(Player().gold, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Player().diamon, 10);
 }
 
 TEST_F(Rewards, ALevelIsClaimedOnlyFromTheLastClaimUpToBelowTheCurrentOne) {

@@ -59,8 +59,8 @@ TEST_F(Store, ARowOfGoldIsBoughtWithDiamondsOnTheTabAndInTheDialog) {
         Run("tap OKButton");
         Pause();
         EXPECT_EQ(Text("TopPanel/GoldValue"), PubMethod::FormatCurrency(Player().gold, "."));
-        // The coins burst over the store meanwhile, and are gone once their time is up.
-        EXPECT_TRUE(Shows("CollectGoldEff/Eff/Icon"));
+        // The coins fly to the top bar meanwhile, and are gone once their time is up.
+        EXPECT_TRUE(Shows("CollectGoldEff/Eff/Icon0"));
         Run("wait 1.5");
         EXPECT_FALSE(Shows("CollectGoldEff/Eff"));
 

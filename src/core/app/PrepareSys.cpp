@@ -12,6 +12,7 @@
 #include "data/records/UserLibraryData.h"
 #include "data/records/UserYoutubeData.h"
 #include "data/server/AssetsUpdater.h"
+#include "data/tables/GameSongsConfigDataMap.h"
 #include "data/tables/LocalDataManager.h"
 #include "engine/Log.h"
 
@@ -59,6 +60,17 @@ void PrepareSys::UpdateSys(double) {
     if ((updater && updater->State() != UpdateState::StateFinished) ||
         Data::LocalDataManager::ConfigLoadedCount() > 0) {
         LoadingUIMgr::GetInstance().ShowLoading(true, LoadingOrder, false);
+        return;
+    }
+    if (!Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>()) {
+        // Without the song table there is nothing to play, and a record loaded now would have its songs
+        // worked out from nothing: the saves stay as they are, and the player is told what is missing.
+        if (!stopped) {
+            stopped = true;
+            Log::Error("the song table did not load; the game cannot go on");
+            LoadingUIMgr::GetInstance().ShowLoading(true, LoadingOrder, false);
+            LoadingUIMgr::GetInstance().SetLoadingTips(MissingTableTip, {"gamesongconfig"});
+        }
         return;
     }
     LoadRecords();

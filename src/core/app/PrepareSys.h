@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/app/SubSysBase.h"
 
 namespace Quenvar::Music {
@@ -14,11 +16,17 @@ public:
     void UpdateSys(double time) override;
 
     bool IsLoading() const { return loadingState; }
+    /// Whether the boot stopped on a design table that the game cannot do without.
+    bool IsStopped() const { return stopped; }
+
+    /// The overlay's tip when a table that the game needs did not load; its parameter names the table.
+    static constexpr std::string_view MissingTableTip = "error_table_missing";
 
 private:
     void LoadRecords();
 
     bool loadingState = false;
+    bool stopped = false;
 };
 
 }  // namespace Quenvar::Music

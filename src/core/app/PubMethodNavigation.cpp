@@ -16,6 +16,7 @@
 #include "menu/MainMenuSys.h"
 #include "menu/MainMenuSysPara.h"
 #include "menu/MenuLinks.h"
+#include "menu/Prices.h"
 #include "video/YoutubeSongCalls.h"
 
 namespace Quenvar::Music::PubMethod {
@@ -123,10 +124,11 @@ void AddPlayerReward(const std::vector<Data::RewardData>& rewards, int iLevel) {
             default: break;
         }
     }
+    // A balance stops at the 32-bit limit rather than wrap round to a debt.
     Data::UserDataChanges changes;
-    if (anyGold) changes["gold"] = std::int32_t(player->gold + gold);
-    if (anyDiamon) changes["diamon"] = std::int32_t(player->diamon + diamon);
-    if (anyLife) changes["life"] = std::int32_t(player->life + life);
+    if (anyGold) changes["gold"] = Prices::Balance32(player->gold + gold);
+    if (anyDiamon) changes["diamon"] = Prices::Balance32(player->diamon + diamon);
+    if (anyLife) changes["life"] = Prices::Balance32(player->life + life);
     Data::StaticData::UpdateUserData(changes);
     if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
 }

@@ -126,6 +126,10 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     updater->OnStateChange.push_back(
         Guard(updater, [this](UpdateState oldState) { AssetsUpdaterStateChange(oldState); }));
     resMgr = std::make_unique<GameResourceMgr>();
+    // A sound file the game cannot read is named to the player, who chose it.
+    resMgr->hooks.audioNotSupported = [](const std::string& extension) {
+        GameDialogMgr::GetInstance().OpenCongratulationDialog("error", "audio_not_support", {extension}, {});
+    };
     audioMgr = std::make_unique<GameAudioMgr>(*resMgr, AudioSystem::Current().GetMixer());
     effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
     // Buttons click through the audio manager, which follows the player's sound setting.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "core/app/QGameCore.h"
 #include "core/services/Constant.h"
@@ -14,6 +16,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/host/Settings.h"
 #include "engine/net/Http.h"
+#include "engine/video/Ffmpeg.h"
+#include "engine/video/Process.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -35,6 +39,27 @@ std::string ShippedPage(std::string_view name) {
 
 std::string Setting(std::string_view name, std::string_view path = {}) {
     return Settings::Current().Address(name, path);
+}
+
+/// A command line cut into arguments at blanks; a double-quoted stretch keeps its blanks.
+std::vector<std::string> SplitArguments(std::string_view command) {
+    std::vector<std::string> arguments;
+    std::string current;
+    bool quoted = false, any = false;
+    for (char c : command) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (any) arguments.push_back(std::exchange(current, {}));
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any) arguments.push_back(std::move(current));
+    return arguments;
 }
 
 }  // namespace
@@ -106,6 +131,20 @@ void NativePluginMgr::OpenExternal(SettingTabUIEvent evt) {
 
 void NativePluginMgr::NativeQuitGame() {
     Engine::Quit();
+}
+
+void NativePluginMgr::FFmpegExcute(const std::string& command, std::function<void()> callback) {
+    ffmpegCallback = std::move(callback);
+    std::vector<std::string> arguments{Ffmpeg::Program};
+    for (std::string& argument : SplitArguments(command)) arguments.push_back(std::move(argument));
+    std::string error;
+    if (auto run = Process::Start(arguments, &error)) {
+        if (int status = run->Wait(); status != 0)
+            Log::Warning("the converter ended with {}: {}", status, Ffmpeg::LastLine(run->ErrorOutput()));
+    } else {
+        Log::Warning("the converter cannot be started: {}", error);
+    }
+    if (auto done = ffmpegCallback) done();
 }
 
 long long NativePluginMgr::GetMemoryAvailable() const {

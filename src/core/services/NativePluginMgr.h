@@ -36,6 +36,10 @@ public:
     int GetKeyboardHeight() const { return 0; }
     /// Free bytes where the player's data lives.
     long long GetMemoryAvailable() const;
+    /// Runs the audio and video converter with the arguments of `command` (split at blanks; double quotes
+    /// keep blanks inside an argument), waits for it to end, then calls `callback` whatever came of it. No
+    /// shell sees the command.
+    void FFmpegExcute(const std::string& command, std::function<void()> callback);
 
     /// The address that a link opens: its setting, or the page shipped with the game when it is unset.
     static std::string AddressOf(SettingTabUIEvent evt);
@@ -43,6 +47,7 @@ public:
 private:
     std::function<void(const std::string&)> requestMP3Callback;
     std::function<void()> grantPermissionCallback;
+    std::function<void()> ffmpegCallback;
 };
 
 /// The store page of another of the maker's games ("more games").

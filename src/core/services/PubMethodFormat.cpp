@@ -1,17 +1,15 @@
 #include "core/services/PubMethodFormat.h"
 
 #include <fmt/format.h>
-#include <time.h>
 
 #include <cctype>
 #include <cmath>
 
+#include "data/Dates.h"
 #include "engine/WallClock.h"
 
 namespace Quenvar::Music::PubMethod {
 namespace {
-
-constexpr std::int64_t MillisecondsPerDay = 24 * 60 * 60 * 1000;
 
 std::string Grouped(std::int64_t value) {
     // Unsigned, so that the most negative value has a magnitude too.
@@ -35,25 +33,6 @@ std::string ReplaceCommas(std::string text, std::string_view pattern) {
         }
     }
     return out;
-}
-
-/// Days since 1970-01-01 of a calendar date.
-std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
-    year -= month <= 2;
-    std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    unsigned yearOfEra = unsigned(year - era * 400);
-    unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + std::int64_t(dayOfEra) - 719468;
-}
-
-/// The local calendar date of a stamp, as days since 1970-01-01.
-std::int64_t LocalDay(std::int64_t milliseconds) {
-    time_t seconds = time_t(milliseconds >= 0 ? milliseconds / 1000 : (milliseconds - 999) / 1000);
-    tm local{};
-    localtime_r(&seconds, &local);
-    return DaysFromCivil(std::int64_t(local.tm_year) + 1900, unsigned(local.tm_mon + 1),
-                         unsigned(local.tm_mday));
 }
 
 }  // namespace
@@ -94,9 +73,8 @@ int GetDiffDay(std::int64_t milisecond) {
 }
 
 int GetDiffDay(std::int64_t milisecond, std::int64_t nowMilliseconds) {
-    std::int64_t elapsed = nowMilliseconds - milisecond;
-    if (elapsed >= MillisecondsPerDay) return int(elapsed / MillisecondsPerDay);
-    return int(LocalDay(nowMilliseconds) - LocalDay(milisecond));
+    // The save records count days by the same rule.
+    return Data::Dates::GetDiffDay(milisecond, nowMilliseconds);
 }
 
 std::int64_t NowMilliseconds() {
