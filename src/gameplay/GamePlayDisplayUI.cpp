@@ -16,6 +16,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/render/Font.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -78,6 +79,9 @@ GamePlayDisplayUI::GamePlayDisplayUI(Ref<SceneObject> root, GamePlaySysUI& view)
     ResetRootCanvas();
     startBtn = Find("StartBtn");
     startPanel = startBtn ? startBtn->Parent() : Ref<SceneObject>();
+    startGroup = On<CanvasGroup>(startPanel);
+    pausePanel = Find("PanelPause");
+    pauseGroup = On<CanvasGroup>(pausePanel);
     songTitleText = Find("TitleValue");
     songArtText = Find("SongArt");
     highScoreText = On<Label>(Find("ScoreValue"));
@@ -101,6 +105,7 @@ GamePlayDisplayUI::GamePlayDisplayUI(Ref<SceneObject> root, GamePlaySysUI& view)
     }
     QGCommonFunc::AddButtonMsg(startBtn, false, Guard(this, [&view] { view.OnStart(); }));
     SetActive(panelCoolDown, false);
+    SetActive(pausePanel, false);
     SetActive(endlessEff, false);
     SetActive(combo, false);
     SetStatusBar(0);
@@ -124,7 +129,30 @@ void GamePlayDisplayUI::ResetRootCanvas() {
 }
 
 void GamePlayDisplayUI::ShowStartPanel(bool show) {
-    SetActive(startPanel, show);
+    if (!startPanel) return;
+    if (startGroup) {
+        Tweens::KillAll(startGroup->Object());
+        startGroup->SetAlpha(1);
+        startGroup->SetBlocksRaycasts(show);
+    }
+    if (show || !startGroup) {
+        startPanel->SetActive(show);
+        return;
+    }
+    // The panel fades off the lanes as the countdown starts; the start button takes no second tap.
+    Ref<SceneObject> panel = startPanel;
+    Tweens::FadeGroup(startGroup, 0, StartFadeSeconds).SetEase(Ease::OutQuad).OnComplete([panel] {
+        if (panel) panel->SetActive(false);
+    });
+}
+
+void GamePlayDisplayUI::ShowPausePanel(bool show) {
+    if (!pausePanel) return;
+    if (pauseGroup) Tweens::KillAll(pauseGroup->Object());
+    pausePanel->SetActive(show);
+    if (!show || !pauseGroup) return;
+    pauseGroup->SetAlpha(0);
+    Tweens::FadeGroup(pauseGroup, 1, PauseFadeSeconds).SetEase(Ease::OutQuad);
 }
 
 void GamePlayDisplayUI::ShowCountdown(bool show) {

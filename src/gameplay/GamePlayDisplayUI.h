@@ -10,6 +10,7 @@
 #include "gameplay/IGamePlayDisplay.h"
 
 namespace Quenvar {
+class CanvasGroup;
 class ClipPlayer;
 class Label;
 class UiImage;
@@ -34,6 +35,9 @@ public:
     /// An earned icon waits this long where it appeared, then flies this long to its slot.
     static constexpr float StarWaitSeconds = 1.0f;
     static constexpr float StarFlySeconds = 0.5f;
+    /// The start panel fades out this long once the start is tapped; the pause note fades in this long.
+    static constexpr float StartFadeSeconds = 0.25f;
+    static constexpr float PauseFadeSeconds = 0.2f;
 
     /// Builds the display of a run of `type` from its template; null when there is no interface root or
     /// the template cannot be built, and the run then goes on unseen.
@@ -55,6 +59,7 @@ public:
     void AddStar(int index) override;
     void SetStatusBar(float fillAmount) override;
     void ShowEndlessEff() override;
+    void ShowPausePanel(bool show) override;
     void ResetRootCanvas() override;
 
     /// "x" and the count, the whole number however long: one label holds it.
@@ -70,6 +75,9 @@ private:
     Ref<SceneObject> rootObject;
     Ref<SceneObject> startBtn;
     Ref<SceneObject> startPanel;
+    Ref<CanvasGroup> startGroup;
+    Ref<SceneObject> pausePanel;
+    Ref<CanvasGroup> pauseGroup;
     Ref<SceneObject> songTitleText;
     Ref<SceneObject> songArtText;
     Ref<Label> highScoreText;

@@ -354,6 +354,7 @@ void GamePlaySys::OnStart() {
 
 void GamePlaySys::OnResumeGame(bool resume) {
     currentState = resume ? GamePlayState::Play : GamePlayState::Pause_Interrupt;
+    if (resume && sysUI) sysUI->ShowPausePanel(false);
     if (!sceneMgr) return;
     if (resume && continueTile) {
         // The camera moved back to the revived row: the pass's clock goes back with it.
@@ -708,6 +709,7 @@ void GamePlaySys::LookForWaitingTile() {
                             : sceneMgr->GetTrueTile(waiting->TileIndex(), waiting->TrackIndex());
     for (auto& tile : {waiting, partner})
         if (tile) tile->ResumeContinueTile();
+    sysUI->ShowPausePanel(true);
 }
 
 void GamePlaySys::ResetRootCanvas() {

@@ -44,8 +44,9 @@ constexpr std::string_view EffectBackgroundPrefab = "Prefabs/GamePlaySys/effect_
 
 /// The background of the start (0), of each star (1 to 3) and of each crown (4 to 6).
 constexpr std::array<std::string_view, 7> BackgroundOfStar = {
-    "Sprites/Play/bg_1", "Sprites/Play/bg_11", "Sprites/Play/bg_2", "Sprites/Play/bg_21",
-    "Sprites/Play/bg_3", "Sprites/Play/bg_31", "Sprites/Play/bg_4"};
+    "Sprites/Game/background/bg_1",  "Sprites/Game/background/bg_11", "Sprites/Game/background/bg_2",
+    "Sprites/Game/background/bg_21", "Sprites/Game/background/bg_3",  "Sprites/Game/background/bg_31",
+    "Sprites/Game/background/bg_4"};
 
 constexpr int GiftEffectCount = 3;
 /// How long the mask takes to cover the background, and to uncover it.
@@ -271,7 +272,7 @@ void GamePlaySysSceneMgr::ChangeBackground(Action finish) {
         if (finish) finish();
         return;
     }
-    std::string sprite = fmt::format("Sprites/Play/bg_{}1", difficult);
+    std::string sprite = fmt::format("Sprites/Game/background/bg_{}1", difficult);
     Ref<SpriteRenderer> mask = backgroundMask;
     Ref<SpriteRenderer> shown = background;
     Tweens::Fade(mask, 1, MaskFadeSeconds).TieTo(this).OnComplete([mask, shown, sprite, finish] {

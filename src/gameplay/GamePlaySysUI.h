@@ -44,6 +44,21 @@ public:
     void AddStar(float currentVec);
     void SetStatusBar(float fillAmount);
     void ShowEndlessEff();
+    /// The note over a run that waits for its glowing tile to be tapped.
+    void ShowPausePanel(bool show);
+    /// Marks an info message as showing for `InfoSeconds`; nothing starts one in this game.
+    void IEShowInfo();
+    bool InfoShowing() const { return infoShowing; }
+
+    /// The size and left edge of a video view on a screen of `screenWidth` x `screenHeight` pixels.
+    struct VideoView {
+        int width = 0;
+        int height = 0;
+        int horizontal = 0;
+    };
+    static VideoView youtubeViewWidthHeightHorizontal(int screenWidth, int screenHeight);
+    /// The same for the current screen.
+    static VideoView youtubeViewWidthHeightHorizontal();
 
     /// The video view of video-site songs. It is empty: such songs have no player in this game.
     void SetVideoUrl(std::string_view url, float length, std::function<void(float)> prepareFinish);
@@ -61,6 +76,7 @@ public:
 
     /// Icons that can fly in: three stars and three crowns.
     static constexpr int StarSlots = 6;
+    static constexpr double InfoSeconds = 5;
 
 private:
     IGamePlaySysCallback* callback;
@@ -69,6 +85,7 @@ private:
     std::unique_ptr<IGamePlayDisplay> display;
     int timerID = -1;
     int starCount = 0;
+    bool infoShowing = false;
 };
 
 }  // namespace Quenvar::Music

@@ -31,6 +31,8 @@ public:
     virtual void SetStatusBar(float fillAmount) = 0;
     /// The burst shown as the song goes on past three stars.
     virtual void ShowEndlessEff() = 0;
+    /// The note that the run waits for a tap on its glowing tile.
+    virtual void ShowPausePanel(bool) {}
     /// The screen changed size: fit the display again.
     virtual void ResetRootCanvas() = 0;
 };
