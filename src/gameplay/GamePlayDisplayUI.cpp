@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/GamePlaySysUI.h"
 
@@ -82,6 +83,7 @@ GamePlayDisplayUI::GamePlayDisplayUI(Ref<SceneObject> root, GamePlaySysUI& view)
     startGroup = On<CanvasGroup>(startPanel);
     pausePanel = Find("PanelPause");
     pauseGroup = On<CanvasGroup>(pausePanel);
+    pauseCard = On<RectTransform>(QGCommonFunc::GetGameObjectByName(pausePanel, "PauseCard"));
     songTitleText = Find("TitleValue");
     songArtText = Find("SongArt");
     highScoreText = On<Label>(Find("ScoreValue"));
@@ -146,11 +148,17 @@ void GamePlayDisplayUI::ShowStartPanel(bool show) {
     });
 }
 
-void GamePlayDisplayUI::ShowPausePanel(bool show) {
+void GamePlayDisplayUI::ShowPausePanel(bool show, float tileAt) {
     if (!pausePanel) return;
     if (pauseGroup) Tweens::KillAll(pauseGroup->Object());
     pausePanel->SetActive(show);
-    if (!show || !pauseGroup) return;
+    if (!show) return;
+    if (pauseCard) {
+        float at = tileAt > 0.5f ? PauseNoteLow : PauseNoteHigh;
+        pauseCard->SetAnchors({0.5f, at}, {0.5f, at});
+        pauseCard->SetAnchoredPosition({0, 0});
+    }
+    if (!pauseGroup) return;
     pauseGroup->SetAlpha(0);
     Tweens::FadeGroup(pauseGroup, 1, PauseFadeSeconds).SetEase(Ease::OutQuad);
 }

@@ -13,6 +13,7 @@ namespace Quenvar {
 class CanvasGroup;
 class ClipPlayer;
 class Label;
+class RectTransform;
 class UiImage;
 }  // namespace Quenvar
 
@@ -38,6 +39,10 @@ public:
     /// The start panel fades out this long once the start is tapped; the pause note fades in this long.
     static constexpr float StartFadeSeconds = 0.25f;
     static constexpr float PauseFadeSeconds = 0.2f;
+    /// Where the pause note's middle stands, as a share of the screen's height from its foot: low when the
+    /// tile waits in the upper half, high over the score otherwise.
+    static constexpr float PauseNoteLow = 0.2f;
+    static constexpr float PauseNoteHigh = 0.86f;
 
     /// Builds the display of a run of `type` from its template; null when there is no interface root or
     /// the template cannot be built, and the run then goes on unseen.
@@ -59,7 +64,7 @@ public:
     void AddStar(int index) override;
     void SetStatusBar(float fillAmount) override;
     void ShowEndlessEff() override;
-    void ShowPausePanel(bool show) override;
+    void ShowPausePanel(bool show, float tileAt) override;
     void ResetRootCanvas() override;
 
     /// "x" and the count, the whole number however long: one label holds it.
@@ -78,6 +83,7 @@ private:
     Ref<CanvasGroup> startGroup;
     Ref<SceneObject> pausePanel;
     Ref<CanvasGroup> pauseGroup;
+    Ref<RectTransform> pauseCard;
     Ref<SceneObject> songTitleText;
     Ref<SceneObject> songArtText;
     Ref<Label> highScoreText;

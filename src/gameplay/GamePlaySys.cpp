@@ -709,7 +709,9 @@ void GamePlaySys::LookForWaitingTile() {
                             : sceneMgr->GetTrueTile(waiting->TileIndex(), waiting->TrackIndex());
     for (auto& tile : {waiting, partner})
         if (tile) tile->ResumeContinueTile();
-    sysUI->ShowPausePanel(true);
+    float bottom = camera->WorldPosition().y - view->OrthographicSize();
+    sysUI->ShowPausePanel(true,
+                          (waiting->Object().WorldPosition().y - bottom) / (2 * view->OrthographicSize()));
 }
 
 void GamePlaySys::ResetRootCanvas() {

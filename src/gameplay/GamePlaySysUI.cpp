@@ -143,8 +143,8 @@ void GamePlaySysUI::ShowEndlessEff() {
     if (display) display->ShowEndlessEff();
 }
 
-void GamePlaySysUI::ShowPausePanel(bool show) {
-    if (display) display->ShowPausePanel(show);
+void GamePlaySysUI::ShowPausePanel(bool show, float tileAt) {
+    if (display) display->ShowPausePanel(show, tileAt);
 }
 
 void GamePlaySysUI::IEShowInfo() {

@@ -44,8 +44,9 @@ public:
     void AddStar(float currentVec);
     void SetStatusBar(float fillAmount);
     void ShowEndlessEff();
-    /// The note over a run that waits for its glowing tile to be tapped.
-    void ShowPausePanel(bool show);
+    /// The note over a run that waits for its glowing tile to be tapped, whose lower edge is `tileAt` of
+    /// the way up the screen.
+    void ShowPausePanel(bool show, float tileAt = 0.5f);
     /// Marks an info message as showing for `InfoSeconds`; nothing starts one in this game.
     void IEShowInfo();
     bool InfoShowing() const { return infoShowing; }
