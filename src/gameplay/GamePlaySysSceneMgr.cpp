@@ -143,6 +143,7 @@ void GamePlaySysSceneMgr::ReleaseTiles() {
     for (int row = 0; row < int(tiles.size()); ++row) ReleaseRow(row);
     tiles.clear();
     passedRows.clear();
+    passedUpTo = 0;
     firstShown = nextToShow = 0;
 }
 
@@ -189,6 +190,7 @@ void GamePlaySysSceneMgr::ResetToContinue() {
     std::fill(giftLaneOfRow.begin(), giftLaneOfRow.end(), -1);
     // Every row comes again untouched: those made are reset, the rest are made fresh as they come.
     std::fill(passedRows.begin(), passedRows.end(), false);
+    passedUpTo = 0;
     for (auto& row : tiles)
         for (auto& tile : row)
             if (tile) tile->ResetTile();
@@ -291,8 +293,11 @@ void GamePlaySysSceneMgr::ShowRowsFor(float climbTarget) {
     int rows = int(tiles.size());
     // Rows are in note order, so their lower edges climb; a long row may reach past later ones.
     if (firstShown >= nextToShow) {
-        firstShown = nextToShow = int(
-            std::lower_bound(rowBottoms.begin(), rowBottoms.end(), low - 20 * reach) - rowBottoms.begin());
+        // Rows already gone below the view are not made again only to go: a long gap in a song leaves
+        // the window empty for many frames.
+        firstShown = nextToShow = std::max(
+            passedUpTo, int(std::lower_bound(rowBottoms.begin(), rowBottoms.end(), low - 20 * reach) -
+                            rowBottoms.begin()));
     }
     while (nextToShow < rows && rowBottoms[std::size_t(nextToShow)] < high) ShowRow(nextToShow++, true);
     while (nextToShow > firstShown && rowBottoms[std::size_t(nextToShow - 1)] >= high + reach)
@@ -302,6 +307,7 @@ void GamePlaySysSceneMgr::ShowRowsFor(float climbTarget) {
         ShowRow(firstShown, false);
         ReleaseRow(firstShown);
         passedRows[std::size_t(firstShown++)] = true;
+        passedUpTo = std::max(passedUpTo, firstShown);
     }
     while (firstShown > 0 && rowTops[std::size_t(firstShown - 1)] >= low - reach) ShowRow(--firstShown, true);
 }
@@ -466,6 +472,7 @@ void GamePlaySysSceneMgr::GenerateTile(const std::vector<NodeProcesser>& nodes) 
     rowNotes.clear();
     rowSeconds.clear();
     passedRows.assign(nodes.size(), false);
+    passedUpTo = 0;
     firstShown = nextToShow = 0;
     bgIndex = Random::Range(1, Constant::TILE_BG_COUNT) - 1;
     tiles.reserve(nodes.size());

@@ -179,6 +179,8 @@ private:
     std::vector<int> rowSeconds;
     /// Rows that went wholly below the view in this pass.
     std::vector<bool> passedRows;
+    /// Rows before this one have all gone below the view in this pass.
+    int passedUpTo = 0;
     int firstShown = 0;
     int nextToShow = 0;
 };
