@@ -16,8 +16,10 @@
 #include "engine/anim/Tweens.h"
 #include "engine/render/Font.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/GamePlaySysUI.h"
 
@@ -78,6 +80,10 @@ GamePlayDisplayUI::GamePlayDisplayUI(Ref<SceneObject> root, GamePlaySysUI& view)
     ResetRootCanvas();
     startBtn = Find("StartBtn");
     startPanel = startBtn ? startBtn->Parent() : Ref<SceneObject>();
+    startGroup = On<CanvasGroup>(startPanel);
+    pausePanel = Find("PanelPause");
+    pauseGroup = On<CanvasGroup>(pausePanel);
+    pauseCard = On<RectTransform>(QGCommonFunc::GetGameObjectByName(pausePanel, "PauseCard"));
     songTitleText = Find("TitleValue");
     songArtText = Find("SongArt");
     highScoreText = On<Label>(Find("ScoreValue"));
@@ -101,6 +107,7 @@ GamePlayDisplayUI::GamePlayDisplayUI(Ref<SceneObject> root, GamePlaySysUI& view)
     }
     QGCommonFunc::AddButtonMsg(startBtn, false, Guard(this, [&view] { view.OnStart(); }));
     SetActive(panelCoolDown, false);
+    SetActive(pausePanel, false);
     SetActive(endlessEff, false);
     SetActive(combo, false);
     SetStatusBar(0);
@@ -124,7 +131,36 @@ void GamePlayDisplayUI::ResetRootCanvas() {
 }
 
 void GamePlayDisplayUI::ShowStartPanel(bool show) {
-    SetActive(startPanel, show);
+    if (!startPanel) return;
+    if (startGroup) {
+        Tweens::KillAll(startGroup->Object());
+        startGroup->SetAlpha(1);
+        startGroup->SetBlocksRaycasts(show);
+    }
+    if (show || !startGroup) {
+        startPanel->SetActive(show);
+        return;
+    }
+    // The panel fades off the lanes as the countdown starts; the start button takes no second tap.
+    Ref<SceneObject> panel = startPanel;
+    Tweens::FadeGroup(startGroup, 0, StartFadeSeconds).SetEase(Ease::OutQuad).OnComplete([panel] {
+        if (panel) panel->SetActive(false);
+    });
+}
+
+void GamePlayDisplayUI::ShowPausePanel(bool show, float tileAt) {
+    if (!pausePanel) return;
+    if (pauseGroup) Tweens::KillAll(pauseGroup->Object());
+    pausePanel->SetActive(show);
+    if (!show) return;
+    if (pauseCard) {
+        float at = tileAt > 0.5f ? PauseNoteLow : PauseNoteHigh;
+        pauseCard->SetAnchors({0.5f, at}, {0.5f, at});
+        pauseCard->SetAnchoredPosition({0, 0});
+    }
+    if (!pauseGroup) return;
+    pauseGroup->SetAlpha(0);
+    Tweens::FadeGroup(pauseGroup, 1, PauseFadeSeconds).SetEase(Ease::OutQuad);
 }
 
 void GamePlayDisplayUI::ShowCountdown(bool show) {

@@ -10,8 +10,10 @@
 #include "gameplay/IGamePlayDisplay.h"
 
 namespace Quenvar {
+class CanvasGroup;
 class ClipPlayer;
 class Label;
+class RectTransform;
 class UiImage;
 }  // namespace Quenvar
 
@@ -34,6 +36,13 @@ public:
     /// An earned icon waits this long where it appeared, then flies this long to its slot.
     static constexpr float StarWaitSeconds = 1.0f;
     static constexpr float StarFlySeconds = 0.5f;
+    /// The start panel fades out this long once the start is tapped; the pause note fades in this long.
+    static constexpr float StartFadeSeconds = 0.25f;
+    static constexpr float PauseFadeSeconds = 0.2f;
+    /// Where the pause note's middle stands, as a share of the screen's height from its foot: low when the
+    /// tile waits in the upper half, high over the score otherwise.
+    static constexpr float PauseNoteLow = 0.2f;
+    static constexpr float PauseNoteHigh = 0.86f;
 
     /// Builds the display of a run of `type` from its template; null when there is no interface root or
     /// the template cannot be built, and the run then goes on unseen.
@@ -55,6 +64,7 @@ public:
     void AddStar(int index) override;
     void SetStatusBar(float fillAmount) override;
     void ShowEndlessEff() override;
+    void ShowPausePanel(bool show, float tileAt) override;
     void ResetRootCanvas() override;
 
     /// "x" and the count, the whole number however long: one label holds it.
@@ -70,6 +80,10 @@ private:
     Ref<SceneObject> rootObject;
     Ref<SceneObject> startBtn;
     Ref<SceneObject> startPanel;
+    Ref<CanvasGroup> startGroup;
+    Ref<SceneObject> pausePanel;
+    Ref<CanvasGroup> pauseGroup;
+    Ref<RectTransform> pauseCard;
     Ref<SceneObject> songTitleText;
     Ref<SceneObject> songArtText;
     Ref<Label> highScoreText;

@@ -37,7 +37,7 @@ int IndexIn(const Range& range, int id, Id idOf) {
 
 }  // namespace
 
-SongFacts SongFactsOf(GameType type, int songId) {
+SongFacts GetAnalyticInfo(GameType type, int songId) {
     SongFacts facts;
     const auto& statics = Data::StaticData::Current();
     switch (type) {
@@ -120,7 +120,7 @@ void InstallPlayHooks() {
         if (QGameCore::Exists()) QGameCore::GetInstance().GetAudioMgr().MakeAudioOn(sound);
     };
     hooks.addPlayerReward = [](const Data::RewardData& reward) { PubMethod::AddPlayerReward({reward}, 0); };
-    hooks.songFacts = [](GameType type, int songId) { return SongFactsOf(type, songId); };
+    hooks.songFacts = [](GameType type, int songId) { return GetAnalyticInfo(type, songId); };
     hooks.openNotice = [](std::string_view title, std::string_view content, Action closed) {
         GameDialogMgr::GetInstance().OpenCongratulationDialog(std::string(title), std::string(content), {},
                                                               std::move(closed), true);

@@ -16,7 +16,7 @@ void InstallPlayHooks();
 /// place among its level's songs plus 100 for each level; a device song 300000 plus its place in the
 /// library; a video song 400000 plus its place in the video list, or 500000 plus its place in the
 /// player's own list. A song that is nowhere to be found is -1 past its kind's base.
-SongFacts SongFactsOf(GameType type, int songId);
+SongFacts GetAnalyticInfo(GameType type, int songId);
 
 /// The error notice for what needs the network, whose close takes the player back to the menu's Video
 /// tab.

@@ -81,7 +81,8 @@ GamePlayResultSysUI::GamePlayResultSysUI(Ref<SceneObject> root, IGamePlayResultS
     bind(homeBtn, &IGamePlayResultSysCallback::OnToMainMenu, "");
     bind(restartBtn, &IGamePlayResultSysCallback::OnRestart, QGCommonFunc::ButtonClickSound);
     bind(favouriteBtn, &IGamePlayResultSysCallback::OnNextPlay, QGCommonFunc::ButtonClickSound);
-    QGCommonFunc::AddButtonMsg(bonusButton, false, Guard(this, [this] { OnBonusClick(); }));
+    QGCommonFunc::AddButtonMsg(bonusButton, false, Guard(this, [this] { OnBonusClick(); }), 0,
+                               QGCommonFunc::ButtonClickSound);
 
     std::vector<Ref<TextLocaliserUI>> localised;
     gameObject->GetAllInChildren<TextLocaliserUI>(localised);

@@ -1,6 +1,8 @@
 #include "gameplay/GamePlaySys.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 #include "core/app/QGameCore.h"
 #include "core/services/AsyncDispatcher.h"
@@ -167,13 +169,24 @@ void GamePlaySys::InitSceneAndUI() {
 std::vector<NodeProcesser> GamePlaySys::PreProcesser() const {
     std::vector<NodeProcesser> rows;
     if (!para || !para->level) return rows;
+    // Every earlier row is looked at: an equal note anywhere joins the first equal row as its second true
+    // tile. Equal notes lie within one tolerance of each other, so only the rows filed under the same
+    // stretch of song or a neighbouring one can match, and a long level is merged in one pass.
+    std::unordered_map<std::int64_t, std::vector<int>> rowsAt;
+    auto stretch = [](float posY) { return std::int64_t(std::floor(posY / Node::SameNoteTolerance)); };
     for (const Node& note : para->level->noteData) {
-        // Every earlier row is looked at: an equal note anywhere joins that row as its second true tile.
-        auto same = std::find_if(rows.begin(), rows.end(),
-                                 [&](const NodeProcesser& row) { return row.node.Compare(note); });
-        if (same != rows.end()) {
-            same->isDuplicate = true;
+        std::int64_t at = stretch(note.posY);
+        int same = -1;
+        for (std::int64_t near = at - 1; near <= at + 1; ++near) {
+            auto found = rowsAt.find(near);
+            if (found == rowsAt.end()) continue;
+            for (int row : found->second)
+                if ((same < 0 || row < same) && rows[std::size_t(row)].node.Compare(note)) same = row;
+        }
+        if (same >= 0) {
+            rows[std::size_t(same)].isDuplicate = true;
         } else {
+            rowsAt[at].push_back(int(rows.size()));
             rows.emplace_back(note, false, false);
         }
     }
@@ -360,6 +373,7 @@ void GamePlaySys::OnStart() {
 
 void GamePlaySys::OnResumeGame(bool resume) {
     currentState = resume ? GamePlayState::Play : GamePlayState::Pause_Interrupt;
+    if (resume && sysUI) sysUI->ShowPausePanel(false);
     if (!sceneMgr) return;
     if (resume && continueTile) {
         // The camera moved back to the revived row: the pass's clock goes back with it.
@@ -714,6 +728,9 @@ void GamePlaySys::LookForWaitingTile() {
                             : sceneMgr->GetTrueTile(waiting->TileIndex(), waiting->TrackIndex());
     for (auto& tile : {waiting, partner})
         if (tile) tile->ResumeContinueTile();
+    float bottom = camera->WorldPosition().y - view->OrthographicSize();
+    sysUI->ShowPausePanel(true,
+                          (waiting->Object().WorldPosition().y - bottom) / (2 * view->OrthographicSize()));
 }
 
 void GamePlaySys::ResetRootCanvas() {

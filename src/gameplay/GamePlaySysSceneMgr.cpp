@@ -35,7 +35,8 @@ namespace Quenvar::Music {
 namespace {
 
 /// The play art is drawn at 100 reference units a world unit and rendered at two pixels a unit.
-constexpr float SpritePixelsPerUnit = 200;
+/// The backgrounds are drawn at one and a half pixels a reference unit (the other sprites at two).
+constexpr float BackgroundPixelsPerUnit = 150;
 
 constexpr std::string_view LongTilePrefab = "Prefabs/GamePlaySys/LongTile";
 constexpr std::string_view ShortTilePrefab = "Prefabs/GamePlaySys/ShortTile";
@@ -44,15 +45,18 @@ constexpr std::string_view EffectBackgroundPrefab = "Prefabs/GamePlaySys/effect_
 
 /// The background of the start (0), of each star (1 to 3) and of each crown (4 to 6).
 constexpr std::array<std::string_view, 7> BackgroundOfStar = {
-    "Sprites/Play/bg_1", "Sprites/Play/bg_11", "Sprites/Play/bg_2", "Sprites/Play/bg_21",
-    "Sprites/Play/bg_3", "Sprites/Play/bg_31", "Sprites/Play/bg_4"};
+    "Sprites/Game/background/bg_1",  "Sprites/Game/background/bg_11", "Sprites/Game/background/bg_2",
+    "Sprites/Game/background/bg_21", "Sprites/Game/background/bg_3",  "Sprites/Game/background/bg_31",
+    "Sprites/Game/background/bg_4"};
 
 constexpr int GiftEffectCount = 3;
+/// The tint of a tile that has been played.
+constexpr int PlayedGrey = 142;
 /// How long the mask takes to cover the background, and to uncover it.
 constexpr float MaskFadeSeconds = (Constant::WAIT_FOR_NEXT_TURN - 1.6f) * 0.5f;
 
-Sprite PlaySprite(std::string_view path) {
-    return Sprites::Load(path, SpritePixelsPerUnit);
+Sprite BackgroundSprite(std::string_view path) {
+    return Sprites::Load(path, BackgroundPixelsPerUnit);
 }
 
 /// The tile pools of the core, once the core has made them.
@@ -102,7 +106,7 @@ void GamePlaySysSceneMgr::InitScene() {
         if (auto found = bgCamera->Find("Background")) background = found->Get<SpriteRenderer>();
         if (auto found = bgCamera->Find("BackgroundMask")) backgroundMask = found->Get<SpriteRenderer>();
     }
-    if (background) background->SetSprite(PlaySprite(BackgroundOfStar[0]));
+    if (background) background->SetSprite(BackgroundSprite(BackgroundOfStar[0]));
     if (Templates::Exists(EffectBackgroundPrefab)) {
         auto effect = Templates::Instantiate(EffectBackgroundPrefab, bgCamera);
         changeBG = effect->GetInChildren<ParticleSystem>(true);
@@ -136,22 +140,11 @@ void GamePlaySysSceneMgr::InitScene() {
 }
 
 void GamePlaySysSceneMgr::ReleaseTiles() {
-    ObjectPools* pools = Pools();
-    for (auto& row : tiles) {
-        for (auto& tile : row) {
-            if (!tile) continue;
-            SceneObject& object = tile->Object();
-            bool isLong = bool(object.Get<LongTile>());
-            if (!pools) {
-                object.Destroy();
-            } else if (isLong) {
-                pools->AddLongTile(tile->ObjectRef());
-            } else {
-                pools->AddShortTile(tile->ObjectRef());
-            }
-        }
-    }
+    for (int row = 0; row < int(tiles.size()); ++row) ReleaseRow(row);
     tiles.clear();
+    passedRows.clear();
+    passedUpTo = 0;
+    firstShown = nextToShow = 0;
 }
 
 void GamePlaySysSceneMgr::Destroy() {
@@ -195,6 +188,9 @@ void GamePlaySysSceneMgr::ResetToContinue() {
     HideAllRows();
     // The boxes do not come back: the lanes they stood on get their blank tiles again.
     std::fill(giftLaneOfRow.begin(), giftLaneOfRow.end(), -1);
+    // Every row comes again untouched: those made are reset, the rest are made fresh as they come.
+    std::fill(passedRows.begin(), passedRows.end(), false);
+    passedUpTo = 0;
     for (auto& row : tiles)
         for (auto& tile : row)
             if (tile) tile->ResetTile();
@@ -204,7 +200,73 @@ void GamePlaySysSceneMgr::ResetToContinue() {
     ShowRowsFor(0);
 }
 
+void GamePlaySysSceneMgr::MakeRow(int r) {
+    auto& rowTiles = tiles[std::size_t(r)];
+    if (!rowTiles.empty()) return;
+    const Node& note = rowNotes[std::size_t(r)];
+    int lane = rowLanes[std::size_t(r)];
+    int second = rowSeconds[std::size_t(r)];
+    float y = rowBottoms[std::size_t(r)];
+    float h = rowTops[std::size_t(r)] - y;
+    bool passed = passedRows[std::size_t(r)];
+    for (int i = 0; i < Constant::TRACK_COUNT; ++i) {
+        auto object = GetTileObject(note.type, i);
+        if (!object) continue;
+        object->SetName(fmt::format("Tile_{}_{}", r, i));
+        object->SetLocalPosition({0, y, 0});
+        Ref<Tile> tile = object->Get<Tile>();
+        if (!tile) continue;
+        tile->InitTile(note, i == lane || i == second, bgIndex, callback);
+        tile->SetTileIndex(r);
+        tile->SetTrackIndex(i);
+        tile->SetMakeVibrate(false);
+        if (second >= 0 && i == lane) {
+            tile->SetMakeVibrate(true);
+            tile->SetParallelTileName(fmt::format("Tile_{}_{}", r, second));
+        } else if (second >= 0 && i == second) {
+            tile->SetParallelTileName(fmt::format("Tile_{}_{}", r, lane));
+        }
+        tile->AlignmentTile(h);
+        if (passed && tile->TrueTile()) {
+            // The camera went by this row once and the run went on: it was played. Brought back into
+            // view (a revival's camera move), it stays played.
+            tile->CancelCheck();
+            tile->SetWasAddScore(true);
+            tile->SetTileTransparent(PlayedGrey, PlayedGrey, PlayedGrey, PlayedGrey);
+        }
+        rowTiles.push_back(tile);
+    }
+}
+
+const std::vector<Ref<Tile>>& GamePlaySysSceneMgr::Row(int row) {
+    MakeRow(row);
+    return tiles[std::size_t(row)];
+}
+
+void GamePlaySysSceneMgr::ReleaseRow(int r) {
+    auto& rowTiles = tiles[std::size_t(r)];
+    if (rowTiles.empty()) return;
+    ObjectPools* pools = Pools();
+    for (std::size_t lane = 0; lane < rowTiles.size(); ++lane) {
+        auto& tile = rowTiles[lane];
+        if (!tile) continue;
+        // Back to its lane first, should it still ride over the camera for a burst.
+        if (lane < slots.size() && tile->Object().Parent() != slots[lane]) tile->ResetTile();
+        SceneObject& object = tile->Object();
+        object.SetActive(false);
+        if (!pools) {
+            object.Destroy();
+        } else if (object.Get<LongTile>()) {
+            pools->AddLongTile(tile->ObjectRef());
+        } else {
+            pools->AddShortTile(tile->ObjectRef());
+        }
+    }
+    rowTiles.clear();
+}
+
 void GamePlaySysSceneMgr::ShowRow(int row, bool show) {
+    if (show) MakeRow(row);
     auto& rowTiles = tiles[std::size_t(row)];
     for (std::size_t lane = 0; lane < rowTiles.size(); ++lane) {
         auto& tile = rowTiles[lane];
@@ -231,13 +293,22 @@ void GamePlaySysSceneMgr::ShowRowsFor(float climbTarget) {
     int rows = int(tiles.size());
     // Rows are in note order, so their lower edges climb; a long row may reach past later ones.
     if (firstShown >= nextToShow) {
-        firstShown = nextToShow = int(
-            std::lower_bound(rowBottoms.begin(), rowBottoms.end(), low - 20 * reach) - rowBottoms.begin());
+        // Rows already gone below the view are not made again only to go: a long gap in a song leaves
+        // the window empty for many frames.
+        firstShown = nextToShow = std::max(
+            passedUpTo, int(std::lower_bound(rowBottoms.begin(), rowBottoms.end(), low - 20 * reach) -
+                            rowBottoms.begin()));
     }
     while (nextToShow < rows && rowBottoms[std::size_t(nextToShow)] < high) ShowRow(nextToShow++, true);
     while (nextToShow > firstShown && rowBottoms[std::size_t(nextToShow - 1)] >= high + reach)
         ShowRow(--nextToShow, false);
-    while (firstShown < nextToShow && rowTops[std::size_t(firstShown)] < low) ShowRow(firstShown++, false);
+    // A row wholly below the view has been played: its tiles go back to the pool for the rows to come.
+    while (firstShown < nextToShow && rowTops[std::size_t(firstShown)] < low) {
+        ShowRow(firstShown, false);
+        ReleaseRow(firstShown);
+        passedRows[std::size_t(firstShown++)] = true;
+        passedUpTo = std::max(passedUpTo, firstShown);
+    }
     while (firstShown > 0 && rowTops[std::size_t(firstShown - 1)] >= low - reach) ShowRow(--firstShown, true);
 }
 
@@ -258,7 +329,7 @@ void GamePlaySysSceneMgr::ChangeBackground(int iStar, Action finish) {
                 std::string_view sprite = BackgroundOfStar[std::size_t(iStar)];
                 player->Play(0, "animation", false, player, [effect, shown, sprite] {
                     effect->SetActive(false);
-                    if (shown) shown->SetSprite(PlaySprite(sprite));
+                    if (shown) shown->SetSprite(BackgroundSprite(sprite));
                 });
             }
         }
@@ -271,11 +342,11 @@ void GamePlaySysSceneMgr::ChangeBackground(Action finish) {
         if (finish) finish();
         return;
     }
-    std::string sprite = fmt::format("Sprites/Play/bg_{}1", difficult);
+    std::string sprite = fmt::format("Sprites/Game/background/bg_{}1", difficult);
     Ref<SpriteRenderer> mask = backgroundMask;
     Ref<SpriteRenderer> shown = background;
     Tweens::Fade(mask, 1, MaskFadeSeconds).TieTo(this).OnComplete([mask, shown, sprite, finish] {
-        if (shown) shown->SetSprite(PlaySprite(sprite));
+        if (shown) shown->SetSprite(BackgroundSprite(sprite));
         if (!mask) return;
         Tweens::Fade(mask, 0, MaskFadeSeconds).OnComplete([finish] {
             if (finish) finish();
@@ -398,9 +469,14 @@ void GamePlaySysSceneMgr::GenerateTile(const std::vector<NodeProcesser>& nodes) 
     rowBottoms.clear();
     rowTops.clear();
     giftLaneOfRow.clear();
+    rowNotes.clear();
+    rowSeconds.clear();
+    passedRows.assign(nodes.size(), false);
+    passedUpTo = 0;
     firstShown = nextToShow = 0;
     bgIndex = Random::Range(1, Constant::TILE_BG_COUNT) - 1;
     tiles.reserve(nodes.size());
+    rowNotes.reserve(nodes.size());
     for (std::size_t r = 0; r < nodes.size(); ++r) {
         const NodeProcesser& row = nodes[r];
         const Node& note = row.node;
@@ -433,28 +509,10 @@ void GamePlaySysSceneMgr::GenerateTile(const std::vector<NodeProcesser>& nodes) 
         rowBottoms.push_back(y);
         rowTops.push_back(y + h);
         giftLaneOfRow.push_back(giftLane);
-
-        auto& rowTiles = tiles.emplace_back();
-        for (int i = 0; i < Constant::TRACK_COUNT; ++i) {
-            auto object = GetTileObject(note.type, i);
-            if (!object) continue;
-            object->SetName(fmt::format("Tile_{}_{}", r, i));
-            object->SetLocalPosition({0, y, 0});
-            Ref<Tile> tile = object->Get<Tile>();
-            if (!tile) continue;
-            tile->InitTile(note, i == lane || i == second, bgIndex, callback);
-            tile->SetTileIndex(int(r));
-            tile->SetTrackIndex(i);
-            tile->SetMakeVibrate(false);
-            if (second >= 0 && i == lane) {
-                tile->SetMakeVibrate(true);
-                tile->SetParallelTileName(fmt::format("Tile_{}_{}", r, second));
-            } else if (second >= 0 && i == second) {
-                tile->SetParallelTileName(fmt::format("Tile_{}_{}", r, lane));
-            }
-            tile->AlignmentTile(h);
-            rowTiles.push_back(tile);
-        }
+        rowNotes.push_back(note);
+        rowSeconds.push_back(second);
+        // The row's tiles are made as the camera comes to it.
+        tiles.emplace_back();
         if (giftLane >= 0) {
             auto box = CreateItem(GiftPrefab, slots[std::size_t(giftLane)]);
             box->SetLocalPosition({0, y + h / 2, box->LocalPosition().z});

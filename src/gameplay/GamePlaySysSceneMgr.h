@@ -120,7 +120,12 @@ public:
     Ref<SpriteRenderer> Background() const { return background; }
     Ref<TileTriggerController> ComboCheck() const { return comboCheckCollider; }
     Ref<TileTriggerController> BottomCheck() const { return bottomCheckCollider; }
+    /// Each row's four tiles in lane order, for the rows made so far; the others are empty. A row's tiles
+    /// are made as the camera comes near it and go back to the pool once it is wholly below the view.
     const std::vector<std::vector<Ref<Tile>>>& Tiles() const { return tiles; }
+    /// Row `row`'s four tiles, made now if the camera has not come to it yet (they then wait hidden).
+    const std::vector<Ref<Tile>>& Row(int row);
+    int RowCount() const { return int(tiles.size()); }
     const std::vector<Ref<GiftTile>>& GiftBoxes() const { return giftBoxes; }
     const std::vector<int>& Temps() const { return temps; }
     /// The true lane of each row, in row order.
@@ -134,6 +139,10 @@ public:
 private:
     void InitScene();
     void ShowRow(int row, bool show);
+    /// Makes the tiles of a row, as the camera comes to it.
+    void MakeRow(int row);
+    /// Gives a row's tiles back to the pool.
+    void ReleaseRow(int row);
     void HideAllRows();
 
     std::unique_ptr<AudioSource> audioSource;
@@ -165,6 +174,13 @@ private:
     std::vector<float> rowBottoms;
     std::vector<float> rowTops;
     std::vector<int> giftLaneOfRow;
+    /// Each row's note and its second lane (or -1), which its tiles are made from.
+    std::vector<Node> rowNotes;
+    std::vector<int> rowSeconds;
+    /// Rows that went wholly below the view in this pass.
+    std::vector<bool> passedRows;
+    /// Rows before this one have all gone below the view in this pass.
+    int passedUpTo = 0;
     int firstShown = 0;
     int nextToShow = 0;
 };

@@ -1,5 +1,6 @@
 #include "gameplay/GamePlaySysUI.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/app/QGameCore.h"
@@ -7,12 +8,14 @@
 #include "core/services/TimerHelper.h"
 #include "engine/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Schedule.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/ClampComboCheck.h"
 #include "gameplay/GamePlayHooks.h"
 #include "gameplay/GamePlayVideo.h"
 #include "gameplay/IGamePlayDisplay.h"
 #include "gameplay/IGamePlaySysCallback.h"
+#include "gameplay/ScreenShape.h"
 
 namespace Quenvar::Music {
 
@@ -142,6 +145,43 @@ void GamePlaySysUI::SetStatusBar(float fillAmount) {
 
 void GamePlaySysUI::ShowEndlessEff() {
     if (display) display->ShowEndlessEff();
+}
+
+void GamePlaySysUI::ShowPausePanel(bool show, float tileAt) {
+    if (display) display->ShowPausePanel(show, tileAt);
+}
+
+void GamePlaySysUI::IEShowInfo() {
+    if (infoShowing) return;
+    infoShowing = true;
+    Schedule::After(this, InfoSeconds, [this] { infoShowing = false; });
+}
+
+GamePlaySysUI::VideoView GamePlaySysUI::youtubeViewWidthHeightHorizontal(int w, int h) {
+    VideoView view;
+    view.width = 3 * w / 5;
+    double ratio = w > 0 ? double(h) / w : 0;
+    view.height = ratio > 2 ? 360 : h / 6;
+    if (ratio > 1.9 && ratio < 1.94) {
+        if (h > 2000) {
+            view.height = 360;
+            view.width = 66 * w / 100;
+        } else {
+            view.height = 255;
+            view.width = 64 * w / 100;
+        }
+    }
+    view.horizontal = (w - view.width) / 2;
+    if (view.width - view.height < 200) view.height = view.width - 200;
+    // Halves go to the even neighbour.
+    if (1.85 * view.height > view.width) view.width = int(std::nearbyint(1.85 * view.height));
+    if (view.height <= 174) view.height = 175;
+    return view;
+}
+
+GamePlaySysUI::VideoView GamePlaySysUI::youtubeViewWidthHeightHorizontal() {
+    ScreenShape screen = ScreenShape::Current();
+    return youtubeViewWidthHeightHorizontal(screen.width, screen.height);
 }
 
 void GamePlaySysUI::SetVideoUrl(std::string_view url, float, std::function<void(float)> prepareFinish) {

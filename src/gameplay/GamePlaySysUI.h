@@ -45,6 +45,22 @@ public:
     void AddStar(float currentVec);
     void SetStatusBar(float fillAmount);
     void ShowEndlessEff();
+    /// The note over a run that waits for its glowing tile to be tapped, whose lower edge is `tileAt` of
+    /// the way up the screen.
+    void ShowPausePanel(bool show, float tileAt = 0.5f);
+    /// Marks an info message as showing for `InfoSeconds`; nothing starts one in this game.
+    void IEShowInfo();
+    bool InfoShowing() const { return infoShowing; }
+
+    /// The size and left edge of a video view on a screen of `screenWidth` x `screenHeight` pixels.
+    struct VideoView {
+        int width = 0;
+        int height = 0;
+        int horizontal = 0;
+    };
+    static VideoView youtubeViewWidthHeightHorizontal(int screenWidth, int screenHeight);
+    /// The same for the current screen.
+    static VideoView youtubeViewWidthHeightHorizontal();
 
     /// The display's object that shows a video-site song's picture, in its layer.
     static constexpr std::string_view VideoLayerName = "VideoLayer";
@@ -70,6 +86,7 @@ public:
 
     /// Icons that can fly in: three stars and three crowns.
     static constexpr int StarSlots = 6;
+    static constexpr double InfoSeconds = 5;
 
 private:
     IGamePlaySysCallback* callback;
@@ -79,6 +96,7 @@ private:
     std::unique_ptr<GamePlayVideo> video;
     int timerID = -1;
     int starCount = 0;
+    bool infoShowing = false;
 };
 
 }  // namespace Quenvar::Music

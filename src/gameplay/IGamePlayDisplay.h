@@ -31,6 +31,9 @@ public:
     virtual void SetStatusBar(float fillAmount) = 0;
     /// The burst shown as the song goes on past three stars.
     virtual void ShowEndlessEff() = 0;
+    /// The note that the run waits for a tap on its glowing tile, whose lower edge stands `tileAt` of the
+    /// way up the screen (0 at the foot, 1 at the top): the note keeps clear of it.
+    virtual void ShowPausePanel(bool /*show*/, float /*tileAt*/) {}
     /// The screen changed size: fit the display again.
     virtual void ResetRootCanvas() = 0;
 };

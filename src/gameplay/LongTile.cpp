@@ -125,6 +125,7 @@ void LongTile::ResetTile() {
     if (holdPitch) holdPitch->Object().SetActive(false);
     if (addScore) addScore->SetActive(false);
     if (perfectCollider) perfectCollider->SetEnabled(true);
+    if (tileTouchZone) tileTouchZone->SetPickable(true);
     _countScore = 2;
     if (_animTapFx) {
         _animTapFx->SetEnabled(true);
@@ -236,6 +237,8 @@ void LongTile::PlayTapFx() {
             if (addScore) addScore->SetActive(false);
         });
     }
+    // Done, and riding over the lanes: the touches of the rows passing under it are theirs.
+    if (tileTouchZone) tileTouchZone->SetPickable(false);
     if (perfectCollider) perfectCollider->SetEnabled(false);
 }
 

@@ -11,7 +11,7 @@ TEST_F(Effects, TapBurstsAndGiftEffectsComeFromFixedSetsAndGoBack) {
     Enter(LevelOf({2, 3}), Tone(4));
     auto pool = FxTapPool::Instance();
     ASSERT_TRUE(pool);
-    Sprite sprite = Scene().GetTrueTile(0, -1)->Get<ShortTile>()->Body()->GetSprite();
+    Sprite sprite = TrueTile(0).Get<ShortTile>()->Body()->GetSprite();
     for (int i = 0; i < FxTapPool::PoolSize + 1; ++i) pool->ShowFxTap({0, float(i)}, sprite);
     EXPECT_EQ(pool->ShowingCount(), FxTapPool::PoolSize) << "the twenty-first tap shows no burst";
 

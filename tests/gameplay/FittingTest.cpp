@@ -2,6 +2,7 @@
 #include "gameplay/BackgroundScript.h"
 #include "gameplay/ClampCamera.h"
 #include "gameplay/ClampComboCheck.h"
+#include "gameplay/GamePlaySysUI.h"
 #include "gameplay/IGamePlayDisplay.h"
 
 namespace Quenvar::Music {
@@ -23,6 +24,26 @@ TEST(PlayFitting, CamerasSpanFourLanesAndTheBackgroundCoversTallScreens) {
             << test.width;
     }
     EXPECT_NEAR(ClampComboCheck::StartLineHeight(1080, 1920, 6.4f), 2.3f - 6.4f, 1e-4);
+}
+
+TEST(PlayFitting, AVideoViewIsSizedByTheScreensShape) {
+    struct Case {
+        int width, height;
+        GamePlaySysUI::VideoView view;
+    };
+    const Case cases[] = {
+        {1080, 1920, {648, 320, 216}},  // 16:9: three fifths wide, a sixth of the height high
+        {1080, 2340, {666, 360, 216}},  // over 2:1: 360 high, widened to 1.85 times that
+        {1000, 1920, {640, 255, 180}},  // about 1.92: 255 high, 64 hundredths of the width
+        {1440, 2765, {950, 360, 245}},  // about 1.92 and over 2000 high: 360, and 66 hundredths
+        {300, 540, {180, 175, 60}},     // narrow: never under 175 high
+    };
+    for (const Case& test : cases) {
+        auto view = GamePlaySysUI::youtubeViewWidthHeightHorizontal(test.width, test.height);
+        EXPECT_EQ(view.width, test.view.width) << test.width << "x" << test.height;
+        EXPECT_EQ(view.height, test.view.height) << test.width << "x" << test.height;
+        EXPECT_EQ(view.horizontal, test.view.horizontal) << test.width << "x" << test.height;
+    }
 }
 
 /// Counts the refits of the display.

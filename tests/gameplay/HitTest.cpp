@@ -18,10 +18,10 @@ protected:
         Start();
     }
 
-    /// A touch on row `row`'s true tile delivered in the frame nearest `songSeconds`, with frames of
-    /// `frame` seconds. Returns the tile.
+    /// A touch on row `row`'s true tile judged in the frame nearest `songSeconds`, with frames of
+    /// `frame` seconds: the frame after the one this runs to delivers it. Returns the tile.
     Tile& TapAt(int row, double songSeconds, double frame = HeadlessHost::FrameSeconds) {
-        RunToSong(songSeconds - frame / 2, frame);
+        RunToSong(songSeconds - 1.5 * frame, frame);
         Tile& tile = TrueTile(row);
         Press(tile);
         host.Stall(frame);
@@ -48,6 +48,35 @@ TEST_F(Hits, ATapOnTheBeatIsPerfectAtEveryFrameRate) {
     }
 }
 
+TEST_F(Hits, ATapOnTheBeatIsPerfectInEveryFasterPass) {
+    // Endless passes a whole speed faster each, up to four times: the fastest the song is played at.
+    Preferences::Current().SetInt(Constant::RC_ENDLESS_MODE, 1);
+    Enter(LevelOf({2, 2.2f, 2.4f}, 0.2f, 1.0f), Tone(3));
+    Start();
+    const double rates[] = {30, 60, 144};
+    for (int pass = 0; pass < 4; ++pass) {
+        float speed = Play().CurrentVec();
+        EXPECT_FLOAT_EQ(speed, float(pass + 1));
+        for (int row = 0; row < 3; ++row) {
+            double frame = 1 / rates[(pass + row) % 3];
+            float beat = Play().Para()->level->noteData[std::size_t(row)].posY;
+            // The touch is judged in the frame that delivers it: the one nearest the beat, half a frame
+            // of song either side of it.
+            RunToSong(beat - 1.5 * speed * frame, frame);
+            int perfect = Play().PerfectCount();
+            Press(TrueTile(row));
+            host.Stall(frame);
+            host.Up(0);
+            EXPECT_EQ(Play().PerfectCount(), perfect + 1)
+                << "row " << row << " at speed " << speed << ", " << 1 / frame << " frames a second";
+        }
+        if (pass == 3) break;
+        for (int i = 0; i < 600 && Play().CurrentVec() == speed; ++i) host.Step();
+        for (int i = 0; i < 600 && GamePlaySys::currentState != GamePlayState::Play; ++i) host.Step();
+    }
+    EXPECT_EQ(Play().CurrentStar(), 6);
+}
+
 TEST_F(Hits, PerfectReachesEightyMillisecondsEitherSideOfTheBeat) {
     struct Case {
         double offset;
@@ -64,9 +93,8 @@ TEST_F(Hits, PerfectReachesEightyMillisecondsEitherSideOfTheBeat) {
     for (const Case& test : cases) {
         float beat = Play().Para()->level->noteData[std::size_t(row)].posY;
         int score = Play().CurrentScore();
-        RunToSong(beat + test.offset - HeadlessHost::FrameSeconds / 2);
-        EXPECT_EQ(TrueTile(row).TriggerState(), test.judged) << test.offset;
         TapAt(row, beat + test.offset);
+        EXPECT_EQ(TrueTile(row).TriggerState(), test.judged) << test.offset;
         EXPECT_EQ(Play().CurrentScore() - score, test.points) << test.offset;
         EXPECT_EQ(Play().PerfectCount() > 0, test.judged == TileTriggerState::Perfect) << test.offset;
         EXPECT_EQ(Play().CurrentNodeCount(), row + 1) << "every first touch counts the note";

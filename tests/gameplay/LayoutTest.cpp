@@ -18,6 +18,7 @@ TEST_F(Layout, EqualNotesShareOneTwoTileRowWhereverTheyCome) {
     EXPECT_EQ(rows[1].node.posY, 2.6f);
 
     // A two-tile row has its true tiles two lanes apart, each naming the other.
+    Scene().Row(0);
     Ref<Tile> first = Scene().GetTrueTile(0, -1);
     Ref<Tile> second = Scene().GetTrueTile(0, first->TrackIndex());
     ASSERT_TRUE(second);
@@ -45,8 +46,8 @@ TEST_F(Layout, TheTrueLaneWalksOneStepFromTheLastLaneLaid) {
     }
     EXPECT_TRUE(turnedLeft && turnedRight);
     // Each row has one tile a lane, at its note's height, and only its true lane shows a body.
-    for (std::size_t r = 0; r < Scene().Tiles().size(); ++r) {
-        const auto& row = Scene().Tiles()[r];
+    for (std::size_t r = 0; r < std::size_t(Scene().RowCount()); ++r) {
+        const auto& row = Scene().Row(int(r));
         ASSERT_EQ(row.size(), 4u);
         for (int lane = 0; lane < 4; ++lane) {
             EXPECT_EQ(row[std::size_t(lane)]->TrueTile(), lane == laid[r]);
@@ -91,8 +92,8 @@ TEST_F(Layout, GiftsRideOnlyInnerSingleRowsOfBuiltInSongs) {
         float x = box->Object().WorldPosition().x;
         int lane = int(std::lround((x + 2.7f) / 1.8f));
         bool found = false;
-        for (std::size_t r = 0; r < Scene().Tiles().size(); ++r) {
-            const auto& row = Scene().Tiles()[r];
+        for (std::size_t r = 0; r < std::size_t(Scene().RowCount()); ++r) {
+            const auto& row = Scene().Row(int(r));
             if (std::abs(box->Object().WorldPosition().y - row[0]->Object().WorldPosition().y - 4.508f / 2) >
                 1e-3)
                 continue;

@@ -1,9 +1,13 @@
 #include "PlayFixture.h"
+#include "engine/Random.h"
 
 namespace Quenvar::Music {
 namespace {
 
 using Holds = PlayFixture;
+
+/// Lays the lanes of the burst test so that its third row comes down the first row's lane.
+constexpr std::uint64_t LaneSeed = 1;
 
 /// Long notes of 1.2 s (four shortest gaps: a score of 4) two seconds apart.
 Level LongNotes() {
@@ -68,6 +72,44 @@ TEST_F(Holds, WhatAHoldPays) {
         }
     }
     EXPECT_EQ(GamePlaySys::currentState, GamePlayState::GameOver);
+}
+
+TEST_F(Holds, AFinishedTileRidingOutItsBurstLeavesTheLaneToTheNextTile) {
+    // A long note, then two short ones: the second comes down the long tile's lane while its burst shows.
+    Level level = LevelOf({2.0f, 2.65f, 3.1f});
+    level.noteData[0].type = NodeType::LongTile;
+    level.noteData[0].size = 0.6f;
+    level.noteData[0].score = 2;
+    // Short tiles from an earlier run are older than the long tiles made for this one, and where two
+    // touch areas overlap the newer one is picked: the burst's tile would take the touch.
+    Enter(LevelOf({2.0f, 2.65f, 3.1f}), Tone(6));
+    Random::Seed(LaneSeed);
+    Enter(level, Tone(6));
+    ASSERT_EQ(TrueTile(2).TrackIndex(), TrueTile(0).TrackIndex())
+        << "pick a seed that lays row 2 under row 0";
+    Start();
+    auto& held = static_cast<LongTile&>(TrueTile(0));
+    RunToSong(2.0);
+    Press(held, 0, 0.6f);
+    for (int i = 0; i < 120 && !held.WasAddScore(); ++i) host.Step();
+    ASSERT_TRUE(held.WasAddScore());
+    host.Up(0);
+    RunToSong(2.65);
+    Tap(TrueTile(1));
+    ASSERT_EQ(Play().CurrentNodeCount(), 2);
+    // On its beat, row 2 passes under the top of row 0, which is still on screen for its burst.
+    RunToSong(3.1 - HeadlessHost::FrameSeconds / 2);
+    ASSERT_LT(Play().SongTime(), 2.0 + 0.6 + LongTile::BurstSeconds)
+        << "the burst is over: nothing is tested";
+    int perfect = Play().PerfectCount();
+    float touch = TrueTile(2).Object().WorldPosition().y + 0.4f;
+    ASSERT_LT(touch, held.Object().WorldPosition().y + held.TileHeight()) << "the touch is not over row 0";
+    Press(TrueTile(2), 0, 0.4f);
+    host.Step();
+    host.Up(0);
+    EXPECT_TRUE(TrueTile(2).WasAddScore());
+    EXPECT_EQ(Play().PerfectCount(), perfect + 1);
+    EXPECT_EQ(GamePlaySys::currentState, GamePlayState::Play);
 }
 
 }  // namespace

@@ -132,7 +132,10 @@ protected:
         host.Up(finger);
     }
 
-    static Tile& TrueTile(int row) { return *Scene().GetTrueTile(row, -1); }
+    static Tile& TrueTile(int row) {
+        Scene().Row(row);
+        return *Scene().GetTrueTile(row, -1);
+    }
 };
 
 }  // namespace Quenvar::Music

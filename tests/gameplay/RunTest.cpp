@@ -92,6 +92,11 @@ TEST_F(Runs, BackFromTheBackgroundWaitsForATileLowOnTheScreen) {
     Enter(LevelOf({2, 2.3f, 2.6f, 2.9f}), Tone(5));
     Play().SysUI()->OnStart();
     host.Run(1.2);
+    auto shows = [](const char* name) {
+        auto object = SceneObject::FindAnywhere(name);
+        return object && object->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(shows("PanelStart")) << "the start panel fades off the lanes";
     // The countdown starts over from 3 after an interruption.
     host.SendPause();
     host.Step();
@@ -111,9 +116,12 @@ TEST_F(Runs, BackFromTheBackgroundWaitsForATileLowOnTheScreen) {
     EXPECT_EQ(GamePlaySys::currentState, GamePlayState::Pause_Interrupt);
     EXPECT_EQ(TrueTile(0).TriggerState(), TileTriggerState::Pause);
     EXPECT_NEAR(Play().SongTime(), song, 1e-6) << "nothing moves meanwhile";
+    EXPECT_TRUE(shows("PanelPause")) << "the player is told what to tap";
+    // The note lies over the lanes and takes no touch: the tap reaches the tile.
     Tap(TrueTile(0));
     EXPECT_EQ(GamePlaySys::currentState, GamePlayState::Play);
     EXPECT_TRUE(TrueTile(0).WasAddScore());
+    EXPECT_FALSE(shows("PanelPause"));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace Quenvar::Music {
 /// One note of a level. Positions and lengths are in song seconds, scaled by the level's `defaultSize`
 /// when the play screen lays the row out.
 struct Node {
+    /// Notes closer than this, in song seconds, are taken for one.
+    static constexpr float SameNoteTolerance = 0.05f;
+
     NodeType type = NodeType::ShortTile;
     /// Level generation sets it equal to `posY`; play reads `posY` alone.
     float startTime = 0;

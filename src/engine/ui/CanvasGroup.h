@@ -1,16 +1,17 @@
 #pragma once
 
+#include "engine/anim/Faded.h"
 #include "engine/scene/Component.h"
 
 namespace Quenvar {
 
 /// Settings for a whole subtree of the interface: its opacity (multiplied into everything drawn below),
 /// whether its controls react, and whether it takes pointers at all. A dialog fades and locks its
-/// buttons through one of these.
-class CanvasGroup : public Component {
+/// buttons through one of these, and panel fades and keyframe alpha act on it as on any `Faded`.
+class CanvasGroup : public Component, public Faded {
 public:
-    float Alpha() const { return alpha; }
-    void SetAlpha(float value);
+    float Alpha() const override { return alpha; }
+    void SetAlpha(float value) override;
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
     bool BlocksRaycasts() const { return blocksRaycasts; }

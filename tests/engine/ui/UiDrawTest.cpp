@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 
@@ -32,6 +34,36 @@ TEST_F(UiDrawing, CanvasesDrawOverTheWorldInTheirOrderAndSkipWhatCannotShow) {
     EXPECT_LT(menuTriangles, 2u + 2 + 2);
     EXPECT_EQ(dialogTriangles, 2u);
     EXPECT_EQ(drawn.back().key, SortKey::Overlay(1));
+}
+
+TEST_F(UiDrawing, AGroupFadesAsOneUnderItsClipsAndTweens) {
+    auto menu = MakeCanvas(0.6f);
+    auto panel = Target("Panel", menu, {300, 300});
+    Target("Icon", panel, {100, 100});
+    auto group = panel->Add<CanvasGroup>();
+    // The panel's own image and its child's, each drawn as two triangles, until the group fades out.
+    auto triangles = [&] {
+        std::uint32_t sum = 0;
+        for (const auto& command : host.recorder.drawn) sum += command.triangles;
+        return sum;
+    };
+    Frame();
+    EXPECT_EQ(triangles(), 4u);
+
+    auto player = panel->Add<ClipPlayer>();
+    Clip hide{"hide"};
+    hide.Key("", ClipProperty::Alpha, 0, {1}).Key("", ClipProperty::Alpha, 0.1f, {0});
+    player->AddClip(std::move(hide));
+    player->Play(0, "hide");
+    for (int i = 0; i < 12; ++i) Frame();
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_EQ(triangles(), 0u) << "the keyframes fade the whole panel";
+
+    player->ClearTracks();
+    Tweens::FadeGroup(group, 1, 0.1f);
+    for (int i = 0; i < 12; ++i) Frame();
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_EQ(triangles(), 4u);
 }
 
 }  // namespace
