@@ -20,6 +20,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/list/ListComponents.h"
 #include "engine/video/VideoComponents.h"
+#include "gameplay/levelgen/LevelAudioSources.h"
 #include "menu/MenuComponents.h"
 #include "video/VideoSiteComponents.h"
 
@@ -50,6 +51,7 @@ void Start() {
     RegisterMenuComponents();
     RegisterGameComponents();
     DeviceMusicSource::Connect();
+    LevelAudioSources::Connect();
     // Texts follow the player's language setting, and labels that name a text key show it in that language,
     // from the text table once it has loaded.
     Data::DataHooks::Current().language = [] { return PreserveSetting::GetInstance().Language(); };
