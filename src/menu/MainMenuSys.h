@@ -10,6 +10,7 @@
 #include "data/tables/GameSongsConfigData.h"
 #include "data/tables/ShopType.h"
 #include "menu/IHomeTabUICallback.h"
+#include "menu/ILibraryTabUICallback.h"
 #include "menu/IMusicTabUICallback.h"
 #include "menu/ISettingTabUICallback.h"
 #include "menu/IStoreTabUICallback.h"
@@ -35,7 +36,8 @@ class MainMenuSys : public SubSysBase,
                     public IHomeTabUICallback,
                     public IMusicTabUICallback,
                     public IStoreTabUICallback,
-                    public ISettingTabUICallback {
+                    public ISettingTabUICallback,
+                    public ILibraryTabUICallback {
 public:
     static constexpr std::string_view PolicyPrefab = "Prefabs/Dialogs/PolicyDialog/PolicyDialog";
     /// Seconds from the entry to taking the cover down.
@@ -119,6 +121,13 @@ public:
     void RefreshGameLanguage() override;
     void OnButtonClick(SettingTabUIEvent evt) override;
 
+    // The Library tab, its rows and the song option popup.
+    void OnPlaySong(const std::shared_ptr<LibrarySongModel>& model) override;
+    void OnSearchSong(const std::string& searchStr) override;
+    void ChangeMusicInfo(const std::shared_ptr<LibrarySongModel>& model, bool loop, const std::string& title,
+                         const std::string& artist, ChangeSuccess changeSuccess) override;
+    void DeleteFromLibrary(const std::shared_ptr<LibrarySongModel>& model) override;
+
     MainMenuSysUI* View() const { return sysUI.get(); }
     const std::optional<Data::GameSongsConfigData>& MainSong() const { return mainSong; }
     const std::optional<Data::GameSongsConfigData>& HotSong(int index) const {
@@ -133,6 +142,7 @@ private:
     void InitHomeTab();
     void InitMusicTab();
     void InitSettingTab();
+    void InitLibraryTab();
     /// The album's purchase once paid: it and its songs become the player's.
     void PurchaseAlbumSuccess(int albumID, Data::UserDataChanges changes, bool hotAlbumNotice);
     /// Checks the balance for `price` in `costType`: writes the new balance into `changes` and says yes, or

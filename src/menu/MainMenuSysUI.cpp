@@ -5,6 +5,7 @@
 #include "core/services/QGCommonFunc.h"
 #include "menu/CommonSys.h"
 #include "menu/HomeTabUI.h"
+#include "menu/LibraryTabUI.h"
 #include "menu/MenuLinks.h"
 #include "menu/MusicTabUI.h"
 #include "menu/PagedScrollRect.h"
@@ -35,6 +36,7 @@ MainMenuSysUI::MainMenuSysUI(Ref<SceneObject> root, Callbacks callbacks) : rootO
     // pages of their own that others fill.
     homeTabUI = std::make_unique<HomeTabUI>(TabRoot(MainMenuTab::HomeTab), callbacks.home);
     musicTabUI = std::make_unique<MusicTabUI>(TabRoot(MainMenuTab::MusicTab), callbacks.music);
+    libraryTabUI = std::make_unique<LibraryTabUI>(TabRoot(MainMenuTab::LibraryTab), callbacks.library);
     storeTabUI = std::make_unique<StoreTabUI>(TabRoot(MainMenuTab::StoreTab), callbacks.store);
     settingTabUI = std::make_unique<SettingTabUI>(TabRoot(MainMenuTab::SettingTab), callbacks.setting);
     MenuLinks::ReloadTexts(rootObj);
@@ -47,6 +49,8 @@ MainMenuSysUI::~MainMenuSysUI() {
 void MainMenuSysUI::Destroy() {
     homeTabUI.reset();
     musicTabUI.reset();
+    if (libraryTabUI) libraryTabUI->Destroy();
+    libraryTabUI.reset();
     if (storeTabUI) storeTabUI->Destroy();
     storeTabUI.reset();
     settingTabUI.reset();
@@ -89,7 +93,7 @@ void MainMenuSysUI::SetYoutubeOpenStatus(bool open) {
 }
 
 void MainMenuSysUI::SetLibraryOpenStatus(bool open) {
-    if (auto root = TabRoot(MainMenuTab::LibraryTab)) root->SetActive(open);
+    if (libraryTabUI) libraryTabUI->Show(open);
 }
 
 void MainMenuSysUI::SetStoreOpenStatus(bool open) {
@@ -149,6 +153,34 @@ void MainMenuSysUI::RefreshMusicData(MusicOnUIEvent evt, const MusicModels& mode
 
 void MainMenuSysUI::StopMusicPreview() {
     if (musicTabUI) musicTabUI->StopPreview();
+}
+
+void MainMenuSysUI::InitLibraryData(std::vector<Data::LibrarySongData> songs) {
+    if (libraryTabUI) libraryTabUI->InitLibrary(std::move(songs));
+}
+
+void MainMenuSysUI::EscapeLibrary() {
+    if (libraryTabUI) libraryTabUI->ClearString();
+}
+
+void MainMenuSysUI::ResetLibraryTab() {
+    if (libraryTabUI) libraryTabUI->ResetLibraryTab();
+}
+
+void MainMenuSysUI::OnSearchSong(std::vector<Data::LibrarySongData> songs) {
+    if (libraryTabUI) libraryTabUI->OnSearchSong(std::move(songs));
+}
+
+void MainMenuSysUI::AddOrRemoveLibraryData(const std::shared_ptr<LibrarySongModel>& model, int action) {
+    if (libraryTabUI) libraryTabUI->AddOrRemoveLibraryData(model, action);
+}
+
+void MainMenuSysUI::ShowLibraryTab(bool show) {
+    if (libraryTabUI) libraryTabUI->Show(show);
+}
+
+void MainMenuSysUI::RefreshLibraryData(const std::shared_ptr<LibrarySongModel>& model) {
+    if (libraryTabUI) libraryTabUI->RefreshLibraryData(model);
 }
 
 void MainMenuSysUI::RefreshStoreTab(const std::vector<Data::ShopConfigData>& rows, Data::ShopType type) {

@@ -12,12 +12,16 @@
 #include "menu/MainMenuTab.h"
 #include "menu/MusicOnUIEvent.h"
 #include "menu/SettingData.h"
+#include "data/records/LibrarySongData.h"
+#include "menu/lists/LibrarySongModel.h"
 #include "menu/lists/MusicBaseModel.h"
 
 namespace Quenvar::Music {
 
 class HomeTabUI;
+class LibraryTabUI;
 class IHomeTabUICallback;
+class ILibraryTabUICallback;
 class IMusicTabUICallback;
 class ISettingTabUICallback;
 class IStoreTabUICallback;
@@ -39,6 +43,7 @@ public:
         IMusicTabUICallback* music = nullptr;
         IStoreTabUICallback* store = nullptr;
         ISettingTabUICallback* setting = nullptr;
+        ILibraryTabUICallback* library = nullptr;
     };
 
     MainMenuSysUI(Ref<SceneObject> rootObj, Callbacks callbacks);
@@ -83,6 +88,16 @@ public:
     void RefreshMusicData(MusicOnUIEvent evt, const MusicModels& models);
     void StopMusicPreview();
 
+    // The Library tab.
+    void InitLibraryData(std::vector<Data::LibrarySongData> songs);
+    /// Empties the Library tab's search.
+    void EscapeLibrary();
+    void ResetLibraryTab();
+    void OnSearchSong(std::vector<Data::LibrarySongData> songs);
+    void AddOrRemoveLibraryData(const std::shared_ptr<LibrarySongModel>& model, int action);
+    void ShowLibraryTab(bool show);
+    void RefreshLibraryData(const std::shared_ptr<LibrarySongModel>& model);
+
     // The Store and Setting tabs.
     void RefreshStoreTab(const std::vector<Data::ShopConfigData>& rows, Data::ShopType type);
     void InitSettingData(const SettingData& data);
@@ -90,6 +105,7 @@ public:
 
     HomeTabUI* Home() const { return homeTabUI.get(); }
     MusicTabUI* Music() const { return musicTabUI.get(); }
+    LibraryTabUI* Library() const { return libraryTabUI.get(); }
     StoreTabUI* Store() const { return storeTabUI.get(); }
     SettingTabUI* Setting() const { return settingTabUI.get(); }
     PagedScrollRect* Pager() const { return scrollRect.Get(); }
@@ -101,6 +117,7 @@ private:
     Ref<SceneObject> rootObj;
     std::unique_ptr<HomeTabUI> homeTabUI;
     std::unique_ptr<MusicTabUI> musicTabUI;
+    std::unique_ptr<LibraryTabUI> libraryTabUI;
     std::unique_ptr<StoreTabUI> storeTabUI;
     std::unique_ptr<SettingTabUI> settingTabUI;
     Ref<PagedScrollRect> scrollRect;

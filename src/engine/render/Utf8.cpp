@@ -85,4 +85,12 @@ std::string_view Category(char32_t codepoint) {
     return utf8proc_category_string(utf8proc_int32_t(codepoint));
 }
 
+std::string Lowercase(std::string_view text) {
+    std::string lower;
+    lower.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();)
+        Append(lower, char32_t(utf8proc_tolower(utf8proc_int32_t(Next(text, at)))));
+    return lower;
+}
+
 }  // namespace Quenvar::Utf8

@@ -22,5 +22,7 @@ std::size_t Length(std::string_view text);
 /// The character's Unicode general category as its two-letter name: "Lu", "Zs", "So", "Cc", ...; "Cn" for
 /// one that is not assigned.
 std::string_view Category(char32_t codepoint);
+/// Every letter in its lower case, for searches that ignore case; malformed sequences become replacements.
+std::string Lowercase(std::string_view text);
 
 }  // namespace Quenvar::Utf8

@@ -7,7 +7,9 @@
 #include "menu/lists/LevelSongModel.h"
 #include "menu/lists/LevelSongViewHolder.h"
 #include "menu/lists/LibrarySongModel.h"
+#include "menu/lists/LibrarySongViewHolder.h"
 #include "menu/lists/UploadSongModel.h"
+#include "menu/lists/UploadSongViewHolder.h"
 #include "menu/lists/YoutubeVideoModel.h"
 
 namespace Quenvar::Music {
@@ -53,6 +55,8 @@ std::unique_ptr<ViewHolder> MusicScroll::CreateHolder(int kind, SceneObject& par
     switch (MusicRowKind(kind)) {
         case MusicRowKind::LevelLabel: return Collected<LevelLabelViewHolder>(MakeRow(kind, parent));
         case MusicRowKind::LevelMusic: return Collected<LevelSongViewHolder>(MakeRow(kind, parent));
+        case MusicRowKind::LibrarySong: return Collected<LibrarySongViewHolder>(MakeRow(kind, parent));
+        case MusicRowKind::UploadSong: return Collected<UploadSongViewHolder>(MakeRow(kind, parent));
         default:
             // Rows of kinds without a holder of their own show the template as it is.
             return ListAdapter::CreateHolder(kind, parent);
