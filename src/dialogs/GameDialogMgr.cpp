@@ -164,7 +164,8 @@ void GameDialogMgr::OpenLibraryOptionDialog(std::shared_ptr<LibrarySongModel> mo
     PushDialog(DialogType::LibraryOptionDialog);
 }
 
-void GameDialogMgr::OpenYoutubeOptionDialog(std::shared_ptr<YoutubeVideoModel> model, Vec3 pos, bool showTop) {
+void GameDialogMgr::OpenYoutubeOptionDialog(std::shared_ptr<YoutubeVideoModel> model, Vec3 pos,
+                                            bool showTop) {
     if (auto* dialog = GetInstanceDialog<OptionDialog>(DialogType::YoutubeOptionDialog))
         dialog->ShowOptionDialog(std::move(model), pos, showTop);
     PushDialog(DialogType::YoutubeOptionDialog);
@@ -177,7 +178,8 @@ void GameDialogMgr::OpenProgressDialog(Action processCallback, Action cancelCall
     PushDialog(DialogType::ProgressDialog);
 }
 
-void GameDialogMgr::OpenUploadDialog(std::function<void(const Data::LibrarySongData&)> uploadSuccessCallback) {
+void GameDialogMgr::OpenUploadDialog(
+    std::function<void(const Data::LibrarySongData&)> uploadSuccessCallback) {
     if (auto* dialog = GetInstanceDialog<UploadDialog>(DialogType::UploadDialog))
         dialog->ShowUploadDialog(std::move(uploadSuccessCallback));
     PushDialog(DialogType::UploadDialog);

@@ -83,7 +83,8 @@ void OptionDialogUI::OnRepeat() {
         SetInfo(loop, title, artist);
     });
     if (auto library = ModelAs<LibrarySongModel>(model)) {
-        if (library->callback) library->callback->ChangeMusicInfo(library, !library->songData.Loop, "", "", changed);
+        if (library->callback)
+            library->callback->ChangeMusicInfo(library, !library->songData.Loop, "", "", changed);
     } else if (auto video = ModelAs<YoutubeVideoModel>(model)) {
         if (video->callback) video->callback->ChangeVideoInfo(video, !video->videoData.Loop, "", "", changed);
     }
@@ -114,8 +115,8 @@ void OptionDialogUI::OnClickPlayorMake() {
     IYoutubeTabUICallback* callback = video->callback;
     GameDialogMgr::GetInstance().OpenConfirmDialog(
         "Make Level", "Play Video or Make Level", {}, "Play Video", "Make Level",
-        [callback, video] { callback->OnMakeLevel(video); }, [callback, video] { callback->OnWatchYoutubeVideo(video); },
-        false);
+        [callback, video] { callback->OnMakeLevel(video); },
+        [callback, video] { callback->OnWatchYoutubeVideo(video); }, false);
 }
 
 }  // namespace Quenvar::Music

@@ -78,7 +78,8 @@ void ProgressDialogUI::SetContentTip(int type, const std::string& titleKey, cons
     if (type == 0) {
         if (btnText) btnText->SetKey("confirm_cancel");
         if (contentTip0) contentTip0->SetText(LocalisedText::Lookup(contentKey));
-        timerID = TimerHelper::SetRepeatTimer(Guard(this, [this, contentKey] { Tick(contentKey); }), DotSeconds);
+        timerID =
+            TimerHelper::SetRepeatTimer(Guard(this, [this, contentKey] { Tick(contentKey); }), DotSeconds);
         return;
     }
     if (btnText) btnText->SetKey("OK");

@@ -31,8 +31,8 @@ public:
     void UpdateProgress(float p);
     /// Type 0: the waiting tip of `contentKey` with running dots. Any other type: the result tip of
     /// `contentKey` with `param`, an OK button, and the back key running `closeCallback`.
-    void SetContentTip(int type, const std::string& titleKey, const std::string& contentKey, Action closeCallback,
-                       const std::vector<std::string>& param);
+    void SetContentTip(int type, const std::string& titleKey, const std::string& contentKey,
+                       Action closeCallback, const std::vector<std::string>& param);
     void HideDialog();
 
     /// The shown percentage of `p`: whole percents, rounded up only past four fifths of one.

@@ -78,7 +78,8 @@ void UploadDialog::GetPlayListInDevice() {
     listSong = {};
     curSong.clear();
     if (auto plugin = NativePluginMgr::Instance())
-        plugin->NativeRequestMp3Playlist(Guard(this, [this](const std::string& message) { OnDeviceSong(message); }));
+        plugin->NativeRequestMp3Playlist(
+            Guard(this, [this](const std::string& message) { OnDeviceSong(message); }));
 }
 
 std::optional<Data::LibrarySongData> UploadDialog::ReadSong(std::string_view message) {
@@ -114,7 +115,8 @@ void UploadDialog::OnDeviceSong(const std::string& message) {
         // the back key must still reach the view that now shows.
         GameDialogMgr& manager = GameDialogMgr::GetInstance();
         const auto& stack = manager.Stack();
-        if (std::find(stack.begin(), stack.end(), this) == stack.end()) manager.PushDialog(DialogType::UploadDialog);
+        if (std::find(stack.begin(), stack.end(), this) == stack.end())
+            manager.PushDialog(DialogType::UploadDialog);
         return;
     }
     std::optional<Data::LibrarySongData> song = ReadSong(message);
@@ -195,24 +197,33 @@ void UploadDialog::OnMakeLevel() {
 void UploadDialog::StartGenerate(Data::LibrarySongData song) {
     std::string title = song.ti;
     levelCreator->GenerateLevel(
-        std::move(song),
-        [](float progress) {
-            AsyncDispatcher::RunInMainThread([progress] {
-                if (auto* dialog =
-                        GameDialogMgr::GetInstance().GetInstanceDialog<ProgressDialog>(DialogType::ProgressDialog))
-                    dialog->UpdateProgress(progress);
-            });
-        },
-        Guard(this, [this, title](std::optional<SongRecord> result) {
-            AsyncDispatcher::RunInMainThread(Guard(this, [this, title, result = std::move(result)] {
-                const auto* made = result ? std::get_if<Data::LibrarySongData>(&*result) : nullptr;
-                if (made)
-                    OnSuccess(*made);
-                else
-                    OnFailed(title);
-            }));
-        }),
+        std::move(song), [this](float progress) { ShowProgress(progress); },
+        Guard(this,
+              [this, title](std::optional<SongRecord> result) {
+                  AsyncDispatcher::RunInMainThread(Guard(this, [this, title, result = std::move(result)] {
+                      const auto* made = result ? std::get_if<Data::LibrarySongData>(&*result) : nullptr;
+                      if (made)
+                          OnSuccess(*made);
+                      else
+                          OnFailed(title);
+                  }));
+              }),
         ThresholdMultiplier, ThresholdWindowSize);
+}
+
+void UploadDialog::ShowProgress(float progress) {
+    // A song reports each of its thousands of chunks; the bar is drawn once a frame, with the latest.
+    latestProgress = progress;
+    if (progressQueued) return;
+    progressQueued = true;
+    AsyncDispatcher::RunInMainThread(Guard(this, [this] {
+        AsyncDispatcher::Dispatcher(Guard(this, [this] {
+            progressQueued = false;
+            if (auto* dialog = GameDialogMgr::GetInstance().GetInstanceDialog<ProgressDialog>(
+                    DialogType::ProgressDialog))
+                dialog->UpdateProgress(latestProgress);
+        }));
+    }));
 }
 
 void UploadDialog::OnFailed(const std::string& title) {

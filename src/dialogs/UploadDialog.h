@@ -50,6 +50,8 @@ private:
     void GetPlayListInDevice();
     void Refuse(std::string titleKey, std::string contentKey, std::string param);
     void StartGenerate(Data::LibrarySongData song);
+    /// The progress step: the bar shows the latest value at the next frame.
+    void ShowProgress(float progress);
     void OnFailed(const std::string& title);
     void OnSuccess(Data::LibrarySongData song);
     void OnCancel(const std::string& title);
@@ -60,6 +62,8 @@ private:
     UploadSuccess uploadSuccessCallBack;
     std::optional<LevelCreator> levelCreator;
     std::shared_ptr<UploadSongModel> selectedModel;
+    float latestProgress = 0;
+    bool progressQueued = false;
 };
 
 }  // namespace Quenvar::Music

@@ -46,7 +46,8 @@ void UploadDialogUI::SetListSongData(const std::vector<Data::LibrarySongData>& s
     Show(true);
     MusicModels models;
     models.reserve(songs.size());
-    for (const Data::LibrarySongData& song : songs) models.push_back(std::make_shared<UploadSongModel>(song, callback));
+    for (const Data::LibrarySongData& song : songs)
+        models.push_back(std::make_shared<UploadSongModel>(song, callback));
     if (scrollView) scrollView->SetModels(std::move(models));
     SetShown(emptyObj, songs.empty());
     if (QGameCore::Exists()) QGameCore::GetInstance().ShowWaitingConnect(false);

@@ -53,21 +53,19 @@ LibraryTabUI::LibraryTabUI(Ref<SceneObject> root, ILibraryTabUICallback* callbac
     audioSource = std::make_unique<ListenPreview>(QGCommonFunc::GetGameObjectByName(rootObj, "Background"));
 
     MenuLinks::AddButtonMsg(clearBtn, Guard(this, [this] { ClearString(); }));
-    MenuLinks::AddButtonMsg(QGCommonFunc::GetGameObjectByName(rootObj, "UploadButton"), Guard(this, [this] {
-                                if (QGameCore::Exists()) QGameCore::GetInstance().ShowWaitingConnect(true);
-                                TimerHelper::KillTimer(uploadTimerID);
-                                uploadTimerID = TimerHelper::SetTimer(Guard(this,
-                                                                            [this] {
-                                                                                uploadTimerID = -1;
-                                                                                if (auto plugin =
-                                                                                        NativePluginMgr::Instance())
-                                                                                    plugin->NativeCheckReadPermission(
-                                                                                        Guard(this, [this] {
-                                                                                            OnUploadClick();
-                                                                                        }));
-                                                                            }),
-                                                                      UploadDelaySeconds);
-                            }));
+    MenuLinks::AddButtonMsg(
+        QGCommonFunc::GetGameObjectByName(rootObj, "UploadButton"), Guard(this, [this] {
+            if (QGameCore::Exists()) QGameCore::GetInstance().ShowWaitingConnect(true);
+            TimerHelper::KillTimer(uploadTimerID);
+            uploadTimerID = TimerHelper::SetTimer(
+                Guard(this,
+                      [this] {
+                          uploadTimerID = -1;
+                          if (auto plugin = NativePluginMgr::Instance())
+                              plugin->NativeCheckReadPermission(Guard(this, [this] { OnUploadClick(); }));
+                      }),
+                UploadDelaySeconds);
+        }));
     MenuLinks::AddButtonMsg(infoBtn, [] {
         GameDialogMgr::GetInstance().OpenNormalDialog(DialogType::CollectionInfoDialog,
                                                       {{"panelName", std::string("CollectionInfoPannel")}});
@@ -221,7 +219,8 @@ void LibraryTabUI::Listen(const std::shared_ptr<LibrarySongModel>& model) {
     std::string path = song->Path;
     audioSource->OnListen(
         model,
-        [path](Owner owner, std::function<void(float)> progress, std::function<void(std::optional<AudioClip>)> done) {
+        [path](Owner owner, std::function<void(float)> progress,
+               std::function<void(std::optional<AudioClip>)> done) {
             QGameCore::GetInstance().GetResourceMgr().GetResourceByPathCollection<AudioClip>(
                 owner, path, progress, done, [done] { done(std::nullopt); }, false);
         },

@@ -25,6 +25,7 @@
 #include "data/tables/LevelConfigDataMap.h"
 #include "data/tables/LocalDataManager.h"
 #include "data/tables/PurchaseLevelConfigDataMap.h"
+#include "dialogs/GameDialogMgr.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/host/music/DeviceMusic.h"
@@ -41,7 +42,6 @@
 #include "menu/lists/LevelLabelModel.h"
 #include "menu/lists/LevelSongModel.h"
 #include "menu/lists/LibrarySongModel.h"
-#include "dialogs/GameDialogMgr.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -331,7 +331,8 @@ void MainMenuSys::OnPlaySong(const std::shared_ptr<LibrarySongModel>& model) {
     if (!plugin || !model) return;
     plugin->NativeCheckReadPermission(Guard(this, [this, model] {
         const auto& library = Data::StaticData::Current().userLibraryData;
-        const Data::LibrarySongData* found = library ? library->songList.GetDataByID(model->songData.ID) : nullptr;
+        const Data::LibrarySongData* found =
+            library ? library->songList.GetDataByID(model->songData.ID) : nullptr;
         if (!found || !sysUI) return;
         Data::LibrarySongData song = *found;
         std::error_code error;
@@ -385,8 +386,9 @@ void MainMenuSys::OnSearchSong(const std::string& searchStr) {
     if (sysUI) sysUI->OnSearchSong(std::move(found));
 }
 
-void MainMenuSys::ChangeMusicInfo(const std::shared_ptr<LibrarySongModel>& model, bool loop, const std::string& title,
-                                  const std::string& artist, ChangeSuccess changeSuccess) {
+void MainMenuSys::ChangeMusicInfo(const std::shared_ptr<LibrarySongModel>& model, bool loop,
+                                  const std::string& title, const std::string& artist,
+                                  ChangeSuccess changeSuccess) {
     if (!model) return;
     Data::LibrarySongData& song = model->songData;
     song.Loop = loop;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records/LibrarySongData.h"
 #include "data/tables/CostType.h"
 #include "data/tables/GameSongsConfigData.h"
 #include "data/tables/ShopConfigData.h"
@@ -12,7 +13,6 @@
 #include "menu/MainMenuTab.h"
 #include "menu/MusicOnUIEvent.h"
 #include "menu/SettingData.h"
-#include "data/records/LibrarySongData.h"
 #include "menu/lists/LibrarySongModel.h"
 #include "menu/lists/MusicBaseModel.h"
 

@@ -100,16 +100,12 @@ void LibrarySongViewHolder::ShowOptionPanel() {
         GameDialogMgr::GetInstance().OpenLibraryOptionDialog(model, optionalBtn->WorldPosition(), showTop);
         return;
     }
-    GameDialogMgr::GetInstance().OpenCongratulationDialog("error", "audio_exist_content", {model->songData.ti},
-                                                          [model] {
-                                                              auto& library =
-                                                                  Data::StaticData::Current().userLibraryData;
-                                                              if (library)
-                                                                  library->HandleLibrarySongData(model->songData,
-                                                                                                 -1);
-                                                              if (model->refreshLibraryTab)
-                                                                  model->refreshLibraryTab(model, model->ItemIdex);
-                                                          });
+    GameDialogMgr::GetInstance().OpenCongratulationDialog(
+        "error", "audio_exist_content", {model->songData.ti}, [model] {
+            auto& library = Data::StaticData::Current().userLibraryData;
+            if (library) library->HandleLibrarySongData(model->songData, -1);
+            if (model->refreshLibraryTab) model->refreshLibraryTab(model, model->ItemIdex);
+        });
 }
 
 }  // namespace Quenvar::Music

@@ -107,9 +107,10 @@ void ListenPreview::Loaded(unsigned ticket, std::optional<AudioClip> clip) {
     source.Play();
     if (redraw) redraw(current);
     if (tick) {
-        timerID = TimerHelper::SetRepeatTimer(Guard(this, [this] {
-                                                  if (Tick each = tick) each();
-                                              }),
+        timerID = TimerHelper::SetRepeatTimer(Guard(this,
+                                                    [this] {
+                                                        if (Tick each = tick) each();
+                                                    }),
                                               TickSeconds);
         return;
     }

@@ -25,10 +25,12 @@ void UploadSongViewHolder::CollectViews() {
     titleText = Find("MusicName");
     artistText = Find("MusicArtist");
     timeText = Find("MusicTime");
-    QGCommonFunc::AddButtonMsg(RootRef(), true, Guard(this, [this] {
-                                   if (uploadSongModel && uploadSongModel->callback)
-                                       uploadSongModel->callback->OnUploadSong(uploadSongModel);
-                               }),
+    QGCommonFunc::AddButtonMsg(RootRef(), true,
+                               Guard(this,
+                                     [this] {
+                                         if (uploadSongModel && uploadSongModel->callback)
+                                             uploadSongModel->callback->OnUploadSong(uploadSongModel);
+                                     }),
                                0, QGCommonFunc::ButtonClickSound);
 }
 
