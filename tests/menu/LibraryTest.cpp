@@ -1,17 +1,25 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <filesystem>
 #include <set>
 #include <thread>
 
 #include <fmt/ranges.h>
 
+#include "core/services/PreserveSetting.h"
 #include "core/widgets/LocalisedText.h"
 #include "data/StaticData.h"
 #include "engine/host/music/SongFolder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/io/Files.h"
 #include "gameplay/RunGame.h"
+#include "menu/LibraryTabUI.h"
+#include "menu/MainMenuSysUI.h"
+#include "menu/lists/LibrarySongModel.h"
+#include "menu/lists/ListenPreview.h"
+#include "menu/lists/MusicEntry.h"
 #include "gameplay/levelgen/LevelAudio.h"
 
 namespace Quenvar::Music {
@@ -43,24 +51,24 @@ const fs::path& MusicFolder() {
     return folder.Path();
 }
 
-/// The real song, read at a pace the test sets: held before its first block until let go, and then, so
-/// that the bar can be watched move, a short rest every few hundred blocks.
+/// The real song, read at a pace the test sets: held before block `held` until that is raised, and, so
+/// that the bar can be watched move, with a short rest every fifty blocks.
 class PacedSource : public SampleSource {
 public:
-    PacedSource(std::unique_ptr<SampleSource> real, std::shared_ptr<std::atomic<bool>> held)
+    PacedSource(std::unique_ptr<SampleSource> real, std::shared_ptr<std::atomic<int>> held)
         : real(std::move(real)), held(std::move(held)) {}
     int SampleRate() const override { return real->SampleRate(); }
     int Channels() const override { return real->Channels(); }
     std::int64_t Frames() const override { return real->Frames(); }
     std::size_t Read(float* interleaved, std::size_t frames) override {
-        while (*held) std::this_thread::sleep_for(1ms);
+        while (reads >= *held) std::this_thread::sleep_for(1ms);
         if (++reads % 50 == 0) std::this_thread::sleep_for(10ms);
         return real->Read(interleaved, frames);
     }
 
 private:
     std::unique_ptr<SampleSource> real;
-    std::shared_ptr<std::atomic<bool>> held;
+    std::shared_ptr<std::atomic<int>> held;
     int reads = 0;
 };
 
@@ -77,11 +85,12 @@ protected:
         };
     }
 
-    std::shared_ptr<std::atomic<bool>> held = std::make_shared<std::atomic<bool>>(false);
+    static constexpr int Unheld = std::numeric_limits<int>::max();
+    std::shared_ptr<std::atomic<int>> held = std::make_shared<std::atomic<int>>(Unheld);
 
-    void Boot() {
+    void Boot(std::string window = "180x320") {
         // A small window: the pixels are not what is looked at, and frames stay quick.
-        BootToMenu({"180x320", "", {}, false, MusicFolder().string()});
+        BootToMenu({window, "", {}, false, MusicFolder().string()});
         Run("wait 1.5");
         Run("tap LibraryButton");
         Run("wait 1");
@@ -137,12 +146,12 @@ TEST_F(Library, AnMp3BecomesALevelThatIsPreviewedSearchedPlayedRepeatedAndDelete
     Run("tap UploadDialog/Content/UploadSong");
     Run("wait 0.6");
     PaceSongs();
-    *held = true;
+    *held = 0;
     Run("tap MakeLevelBtn");
     Run("until ProgressDialogCollection/PercentageText 20");
     Run("wait 0.6");
     Run("tap ProgressDialogCollection/CancelBtn");
-    *held = false;
+    *held = Unheld;
     EXPECT_EQ(Text("ProgressDialogCollection/ContentTip1"),
               LocalisedText::Of("make_level_cancel_content", std::vector<std::string>{"Second Wind"}));
     Run("wait 2");
@@ -244,6 +253,140 @@ TEST_F(Library, AnMp3BecomesALevelThatIsPreviewedSearchedPlayedRepeatedAndDelete
     EXPECT_FALSE(Shows("LibraryMusic"));
     EXPECT_TRUE(Shows("LibraryTab/EmptyObject"));
     EXPECT_TRUE(fs::exists(MusicFolder() / "Long Walk.mp3"));
+}
+
+/// Songs put straight into the library and the tab, as a save would hold them.
+class LibraryRows : public Library {
+protected:
+    LibraryTabUI& Tab() { return *QGameCore::GetInstance().GetSubSys<MainMenuSys>()->View()->Library(); }
+
+    Data::LibrarySongData Song(int id, const fs::path& file, int milliseconds, bool loop) {
+        Data::LibrarySongData song;
+        song.ID = id;
+        song.ti = fmt::format("Song {}", id);
+        song.Path = file.string();
+        song.du = milliseconds;
+        song.Loop = loop;
+        song.UploadTime = id;
+        return song;
+    }
+    void Fill(std::vector<Data::LibrarySongData> songs) {
+        Songs().songList = songs;
+        Tab().InitLibrary(std::move(songs));
+        Run("wait 0.6");
+    }
+    std::string Status(const std::string& row) {
+        for (const char* icon : {"IconPlay", "IconDownload", "IconPause"})
+            if (Shows(row + "/ListenButton/" + icon)) return icon;
+        return "none";
+    }
+};
+
+TEST_F(LibraryRows, OldRecordsShowTheirEarlierFieldsNewestFirst) {
+    Boot();
+    Data::LibrarySongData old = Song(1, MusicFolder() / "Long Walk.mp3", 0, false);
+    old.ti.clear();
+    old.Title = "Old Title";
+    old.Artist = "Old Artist";
+    old.Duration = 65000;
+    Fill({old, Song(2, MusicFolder() / "second.mp3", 80000, false)});
+    auto& rows = Tab().Entry()->Adapter().Data();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(ModelAs<LibrarySongModel>(rows[0])->songData.ID, 2) << "the newest first";
+    auto first = ModelAs<LibrarySongModel>(rows[1])->songData;
+    EXPECT_EQ(first.ti, "Old Title");
+    EXPECT_EQ(first.ar, "Old Artist");
+    EXPECT_EQ(first.du, 65000);
+}
+
+TEST_F(LibraryRows, APreviewRepeatsWithItsSongOrEndsWithIt) {
+    Boot();
+    // Songs that claim three seconds, so that the preview reaches their end soon.
+    Fill({Song(1, MusicFolder() / "Long Walk.mp3", 3000, true)});
+    Run("tap LibraryMusic/ListenButton");
+    Run("wait 5.5");
+    EXPECT_EQ(Status("LibraryMusic"), "IconPause") << "a song on repeat plays again from its start";
+    // Ticks come a moment after the song starts and then every second: 1, 2, 3, the end and 0, 1, 2.
+    EXPECT_EQ(Text("LibraryMusic/ListenTime"), "0:02");
+
+    Fill({Song(2, MusicFolder() / "Long Walk.mp3", 3000, false)});
+    Run("tap LibraryMusic/ListenButton");
+    Run("wait 5.5");
+    EXPECT_EQ(Status("LibraryMusic"), "IconPlay") << "a song not on repeat stops at its end";
+    EXPECT_EQ(Text("LibraryMusic/ListenTime"), "0:00");
+    EXPECT_FALSE(Tab().Preview()->IsPlaying());
+}
+
+TEST_F(LibraryRows, ASongThatDoesNotLoadFreesItsRowAndAMissingOneLeavesTheLibrary) {
+    Boot();
+    TempDir folder;
+    Files::ReplaceWhole(folder / "notes.mp3", "These are not the songs you are looking for.\n");
+    Fill({Song(1, folder / "notes.mp3", 90000, false)});
+    Run("tap LibraryMusic/ListenButton");
+    Run("wait 1.5");
+    EXPECT_EQ(Status("LibraryMusic"), "IconPlay") << "the row does not wait for ever";
+    EXPECT_TRUE(Tab().Preview()->CanPressListen());
+
+    Fill({Song(2, folder / "gone.mp3", 90000, false)});
+    Run("tap LibraryMusic/ListenButton");
+    Run("wait 0.6");
+    EXPECT_EQ(Text("CongratulationPopup/Discription"), LocalisedText::Of("audio_exist_content", std::vector<std::string>{"Song 2"}));
+    Run("tap CongratulationPopup/OKButton");
+    Run("wait 0.6");
+    EXPECT_TRUE(Songs().songList.empty());
+    EXPECT_FALSE(Shows("LibraryMusic"));
+}
+
+/// Not a check but pictures to look at: the Library tab and its dialogs, saved as library-<step>-<language>.png
+/// in the temporary folder. LIBRARY_LOOK_LANGUAGE=vi shows them in Vietnamese.
+TEST_F(Library, DISABLED_ShowsTheTabAndItsDialogs) {
+    const char* language = std::getenv("LIBRARY_LOOK_LANGUAGE");
+    std::string suffix = language ? language : "en";
+    Boot("720x1280");
+    if (suffix == "vi") {
+        PreserveSetting::GetInstance().SetLanguage(1);
+        QGameCore::GetInstance().GetSubSys<MainMenuSys>()->View()->RefreshGameLanguage();
+        Run("wait 0.6");
+    }
+    auto shot = [&](const std::string& step) {
+        Run(fmt::format("shot {}/library-{}-{}.png", fs::temp_directory_path().string(), step, suffix));
+    };
+    shot("empty");
+    Run("tap InfoBtn");
+    Run("wait 0.6");
+    shot("info");
+    Run("tap CollectionInfoPannel/Panel");
+    Run("wait 0.6");
+    OpenUpload();
+    Run("tap UploadDialog/Content/UploadSong");
+    Run("wait 0.6");
+    shot("upload");
+    PaceSongs();
+    *held = 1600;
+    Run("tap MakeLevelBtn");
+    while (Text("ProgressDialogCollection/PercentageText") != "41%") driver->Run("stall 0.016");
+    Run("wait 0.3");
+    shot("progress");
+    Run("tap ProgressDialogCollection/CancelBtn");
+    *held = Unheld;
+    Run("wait 0.6");
+    shot("cancelled");
+    Run("tap ProgressDialogCollection/CancelBtn");
+    Run("wait 0.6");
+    Run("tap MakeLevelBtn");
+    Run("until CongratulationPopup/OKButton 30");
+    Run("wait 0.6");
+    Run("tap CongratulationPopup/OKButton");
+    Run("wait 0.6");
+    Run("tap LibraryMusic/ListenButton");
+    Run("wait 4.2");
+    shot("preview");
+    Run("tap LibraryMusic/AdditionalButton");
+    Run("wait 0.6");
+    shot("options");
+    Run("tap OptionPannel/Delete");
+    Run("wait 0.6");
+    shot("delete");
 }
 
 }  // namespace
