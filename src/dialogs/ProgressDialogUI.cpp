@@ -18,6 +18,13 @@ namespace {
 /// The video variant's root, whose result tip goes by itself.
 constexpr std::string_view SelfHidingRoot = "ProgressDialog";
 
+/// The waiting text without the ellipsis that it may end with: the running dots stand for it.
+std::string WithoutEllipsis(std::string_view text) {
+    for (std::string_view ellipsis : {"\u2026", "..."})
+        if (text.ends_with(ellipsis)) return std::string(text.substr(0, text.size() - ellipsis.size()));
+    return std::string(text);
+}
+
 }  // namespace
 
 ProgressDialogUI::ProgressDialogUI(Ref<SceneObject> root) : DialogView(root, Fit::Screen) {
@@ -77,7 +84,7 @@ void ProgressDialogUI::SetContentTip(int type, const std::string& titleKey, cons
     KillTimer();
     if (type == 0) {
         if (btnText) btnText->SetKey("confirm_cancel");
-        if (contentTip0) contentTip0->SetText(LocalisedText::Lookup(contentKey));
+        if (contentTip0) contentTip0->SetText(WithoutEllipsis(LocalisedText::Lookup(contentKey)));
         timerID =
             TimerHelper::SetRepeatTimer(Guard(this, [this, contentKey] { Tick(contentKey); }), DotSeconds);
         return;
@@ -98,7 +105,7 @@ void ProgressDialogUI::Tick(const std::string& contentKey) {
         return;
     }
     tempTips += ".";
-    contentTip0->SetText(LocalisedText::Lookup(contentKey) + tempTips);
+    contentTip0->SetText(WithoutEllipsis(LocalisedText::Lookup(contentKey)) + tempTips);
     if (tempTips == "...") tempTips.clear();
 }
 
