@@ -108,7 +108,8 @@ TEST_F(MenuDialogs, AnInfoPanelOfATabHidesOnATapHoweverOftenItIsOpened) {
     // The Library tab's explanatory panel, on its page.
     Run("tap LibraryButton");
     Run("wait 1");
-    auto panel = QGCommonFunc::GetGameObjectByName(QGameCore::GetInstance().GetUIParentGO(), "CollectionInfoPannel");
+    auto panel =
+        QGCommonFunc::GetGameObjectByName(QGameCore::GetInstance().GetUIParentGO(), "CollectionInfoPannel");
     ASSERT_TRUE(panel);
     auto area = panel->Find("Panel");
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -12,15 +12,15 @@
 #include "core/widgets/LocalisedText.h"
 #include "data/StaticData.h"
 #include "engine/host/music/SongFolder.h"
-#include "engine/ui/UiImage.h"
 #include "engine/io/Files.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/RunGame.h"
+#include "gameplay/levelgen/LevelAudio.h"
 #include "menu/LibraryTabUI.h"
 #include "menu/MainMenuSysUI.h"
 #include "menu/lists/LibrarySongModel.h"
 #include "menu/lists/ListenPreview.h"
 #include "menu/lists/MusicEntry.h"
-#include "gameplay/levelgen/LevelAudio.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -330,15 +330,16 @@ TEST_F(LibraryRows, ASongThatDoesNotLoadFreesItsRowAndAMissingOneLeavesTheLibrar
     Fill({Song(2, folder / "gone.mp3", 90000, false)});
     Run("tap LibraryMusic/ListenButton");
     Run("wait 0.6");
-    EXPECT_EQ(Text("CongratulationPopup/Discription"), LocalisedText::Of("audio_exist_content", std::vector<std::string>{"Song 2"}));
+    EXPECT_EQ(Text("CongratulationPopup/Discription"),
+              LocalisedText::Of("audio_exist_content", std::vector<std::string>{"Song 2"}));
     Run("tap CongratulationPopup/OKButton");
     Run("wait 0.6");
     EXPECT_TRUE(Songs().songList.empty());
     EXPECT_FALSE(Shows("LibraryMusic"));
 }
 
-/// Not a check but pictures to look at: the Library tab and its dialogs, saved as library-<step>-<language>.png
-/// in the temporary folder. LIBRARY_LOOK_LANGUAGE=vi shows them in Vietnamese.
+/// Not a check but pictures to look at: the Library tab and its dialogs, saved as
+/// library-<step>-<language>.png in the temporary folder. LIBRARY_LOOK_LANGUAGE=vi shows them in Vietnamese.
 TEST_F(Library, DISABLED_ShowsTheTabAndItsDialogs) {
     const char* language = std::getenv("LIBRARY_LOOK_LANGUAGE");
     std::string suffix = language ? language : "en";
