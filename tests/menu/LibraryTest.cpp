@@ -11,11 +11,14 @@
 #include "core/services/PreserveSetting.h"
 #include "core/widgets/LocalisedText.h"
 #include "data/StaticData.h"
+#include "dialogs/GameDialogMgr.h"
+#include "dialogs/ProgressDialog.h"
 #include "engine/host/music/SongFolder.h"
 #include "engine/io/Files.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/RunGame.h"
 #include "gameplay/levelgen/LevelAudio.h"
+#include "gameplay/levelgen/SongAnalysis.h"
 #include "menu/LibraryTabUI.h"
 #include "menu/MainMenuSysUI.h"
 #include "menu/lists/LibrarySongModel.h"
@@ -51,24 +54,27 @@ const fs::path& MusicFolder() {
     return folder.Path();
 }
 
-/// The real song, read at a pace the test sets: held before block `held` until that is raised, and, so
-/// that the bar can be watched move, with a short rest every fifty blocks.
+/// The real song, read at the pace the test sets: held before block `held` until that is raised, so that
+/// the test can cancel a job that runs, and watch the bar stand at known places.
 class PacedSource : public SampleSource {
 public:
-    PacedSource(std::unique_ptr<SampleSource> real, std::shared_ptr<std::atomic<int>> held)
-        : real(std::move(real)), held(std::move(held)) {}
+    PacedSource(std::unique_ptr<SampleSource> real, std::shared_ptr<std::atomic<int>> held,
+                std::shared_ptr<std::atomic<std::int64_t>> length)
+        : real(std::move(real)), held(std::move(held)), length(std::move(length)) {}
     int SampleRate() const override { return real->SampleRate(); }
     int Channels() const override { return real->Channels(); }
     std::int64_t Frames() const override { return real->Frames(); }
     std::size_t Read(float* interleaved, std::size_t frames) override {
+        *length = real->Frames();
         while (reads >= *held) std::this_thread::sleep_for(1ms);
-        if (++reads % 50 == 0) std::this_thread::sleep_for(10ms);
+        ++reads;
         return real->Read(interleaved, frames);
     }
 
 private:
     std::unique_ptr<SampleSource> real;
     std::shared_ptr<std::atomic<int>> held;
+    std::shared_ptr<std::atomic<std::int64_t>> length;
     int reads = 0;
 };
 
@@ -77,16 +83,18 @@ protected:
     /// Paces every song the game opens for a level from now on.
     void PaceSongs() {
         auto real = LevelAudio::Current().openFile;
-        LevelAudio::Current().openFile = [real, held = held](const std::string& path,
-                                                             LevelAudio::Ready ready) {
-            real(path, [ready = std::move(ready), held](std::unique_ptr<SampleSource> source) {
-                ready(source ? std::make_unique<PacedSource>(std::move(source), held) : nullptr);
+        LevelAudio::Current().openFile = [real, held = held, length = songLength](const std::string& path,
+                                                                                  LevelAudio::Ready ready) {
+            real(path, [ready = std::move(ready), held, length](std::unique_ptr<SampleSource> source) {
+                ready(source ? std::make_unique<PacedSource>(std::move(source), held, length) : nullptr);
             });
         };
     }
 
     static constexpr int Unheld = std::numeric_limits<int>::max();
     std::shared_ptr<std::atomic<int>> held = std::make_shared<std::atomic<int>>(Unheld);
+    /// The frames of the song being read, once the job has begun to read it.
+    std::shared_ptr<std::atomic<std::int64_t>> songLength = std::make_shared<std::atomic<std::int64_t>>(0);
 
     void Boot(std::string window = "180x320") {
         // A small window: the pixels are not what is looked at, and frames stay quick.
@@ -112,16 +120,36 @@ protected:
         Run("wait 0.6");
     }
 
-    /// Runs frames until the notice shows, and keeps every fill of the progress bar seen on the way.
-    std::vector<float> ProgressUntilNotice() {
+    /// The progress bar's fill, while the progress dialog shows it.
+    std::optional<float> Fill() {
+        if (!Shows("ProgressDialogCollection/PercentageText")) return std::nullopt;
+        auto* progress =
+            GameDialogMgr::GetInstance().GetInstanceDialog<ProgressDialog>(DialogType::ProgressDialog);
+        return progress->View()->Root()->Find("ProgressBar")->Get<UiImage>()->FillAmount();
+    }
+
+    /// Lets the held job read up to each of `steps` blocks in turn, and keeps the fill that the bar shows
+    /// once it has got there; then lets it finish, and runs frames until the notice shows.
+    std::vector<float> ProgressInSteps(std::vector<int> steps) {
         std::vector<float> seen;
         auto deadline = std::chrono::steady_clock::now() + 60s;
+        for (int step : steps) {
+            *held = step;
+            // The job reports the chunk it is about to read: the block it waits at.
+            auto reached = [&] {
+                std::int64_t chunks = *songLength / SongAnalysis::kChunkLength;
+                return chunks > 0 && Fill() && *Fill() >= float(step) / float(chunks) - 1e-4f;
+            };
+            while (!reached() && std::chrono::steady_clock::now() < deadline) {
+                driver->Run("stall 0.016");
+                std::this_thread::sleep_for(1ms);
+            }
+            if (auto fill = Fill()) seen.push_back(*fill);
+        }
+        *held = Unheld;
         while (!driver->Find("CongratulationPopup/OKButton") && std::chrono::steady_clock::now() < deadline) {
-            if (auto bar = driver->Find("ProgressDialogCollection/ProgressBar"))
-                if (auto image = bar->Get<UiImage>();
-                    image && (seen.empty() || seen.back() != image->FillAmount()))
-                    seen.push_back(image->FillAmount());
             driver->Run("stall 0.016");
+            std::this_thread::sleep_for(1ms);
         }
         return seen;
     }
@@ -167,10 +195,13 @@ TEST_F(Library, AnMp3BecomesALevelThatIsPreviewedSearchedPlayedRepeatedAndDelete
     Run("wait 0.6");
     Run("tap UploadDialog/Content/UploadSong");
     Run("wait 0.6");
+    *held = 1;
+    *songLength = 0;
     Run("tap MakeLevelBtn");
-    auto fills = ProgressUntilNotice();
-    EXPECT_GE(fills.size(), 3u) << "the bar moves: " << fmt::format("{}", fmt::join(fills, " "));
-    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "and only forward";
+    auto fills = ProgressInSteps({1000, 2000, 3000});
+    ASSERT_EQ(fills.size(), 3u) << "the bar moves: " << fmt::format("{}", fmt::join(fills, " "));
+    EXPECT_LT(fills[0], fills[1]);
+    EXPECT_LT(fills[1], fills[2]);
     Run("wait 0.6");
     EXPECT_EQ(Text("CongratulationPopup/Discription"),
               LocalisedText::Of("make_level_success_content", std::vector<std::string>{"Long Walk"}));
