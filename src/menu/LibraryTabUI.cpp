@@ -10,6 +10,7 @@
 #include "core/services/TimerHelper.h"
 #include "core/widgets/TextLocaliserUI.h"
 #include "data/StaticData.h"
+#include "dialogs/DialogParts.h"
 #include "dialogs/GameDialogMgr.h"
 #include "engine/host/Settings.h"
 #include "engine/host/music/DeviceMusic.h"
@@ -51,6 +52,9 @@ LibraryTabUI::LibraryTabUI(Ref<SceneObject> root, ILibraryTabUICallback* callbac
     searchBtn = QGCommonFunc::GetGameObjectByName(rootObj, "Search");
     infoBtn = QGCommonFunc::GetGameObjectByName(rootObj, "InfoBtn");
     audioSource = std::make_unique<ListenPreview>(QGCommonFunc::GetGameObjectByName(rootObj, "Background"));
+    // The info panel draws over the common bars, as dialogs do, from the interface root.
+    infoPanel = QGCommonFunc::GetGameObjectByName(rootObj, "CollectionInfoPannel");
+    if (infoPanel) infoPanel->SetParent(DialogParts::UiParent());
 
     MenuLinks::AddButtonMsg(clearBtn, Guard(this, [this] { ClearString(); }));
     MenuLinks::AddButtonMsg(
@@ -84,6 +88,8 @@ LibraryTabUI::LibraryTabUI(Ref<SceneObject> root, ILibraryTabUICallback* callbac
 
 LibraryTabUI::~LibraryTabUI() {
     TimerHelper::KillTimer(uploadTimerID);
+    // It left the tab's tree, so it does not go with it.
+    if (infoPanel) infoPanel->Destroy();
 }
 
 std::shared_ptr<LibrarySongModel> LibraryTabUI::MakeModel(Data::LibrarySongData song) {
@@ -170,6 +176,8 @@ void LibraryTabUI::Destroy() {
     TimerHelper::KillTimer(uploadTimerID);
     uploadTimerID = -1;
     audioSource.reset();
+    if (infoPanel) infoPanel->Destroy();
+    infoPanel = nullptr;
     if (rootObj) rootObj->Destroy();
     rootObj = nullptr;
 }

@@ -73,6 +73,8 @@ private:
     Ref<SceneObject> clearBtn;
     Ref<SceneObject> searchBtn;
     Ref<SceneObject> infoBtn;
+    /// The panel that the info button opens, kept under the interface root.
+    Ref<SceneObject> infoPanel;
     std::unique_ptr<ListenPreview> audioSource;
     /// The upload step's one-second timer, -1 when none.
     int uploadTimerID = -1;
