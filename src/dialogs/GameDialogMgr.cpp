@@ -7,8 +7,11 @@
 #include "dialogs/DailyDialog.h"
 #include "dialogs/InfoDialog.h"
 #include "dialogs/LanguageDialog.h"
+#include "dialogs/OptionDialog.h"
 #include "dialogs/PlayBuyDialog.h"
+#include "dialogs/ProgressDialog.h"
 #include "dialogs/RateDialog.h"
+#include "dialogs/UploadDialog.h"
 #include "dialogs/WheelDialog.h"
 #include "engine/Shared.h"
 
@@ -31,6 +34,10 @@ GameDialogMgr::GameDialogMgr() {
     Register(DialogType::WheelDialog, std::make_unique<WheelDialog>());
     Register(DialogType::CollectionInfoDialog, std::make_unique<CollectionInfoDialog>());
     Register(DialogType::YoutubeInfoDialog, std::make_unique<CollectionInfoDialog>());
+    Register(DialogType::LibraryOptionDialog, std::make_unique<OptionDialog>());
+    Register(DialogType::YoutubeOptionDialog, std::make_unique<OptionDialog>());
+    Register(DialogType::ProgressDialog, std::make_unique<ProgressDialog>());
+    Register(DialogType::UploadDialog, std::make_unique<UploadDialog>());
 }
 
 GameDialogMgr::~GameDialogMgr() = default;
@@ -149,6 +156,33 @@ void GameDialogMgr::OpenPlayBuyDialog(std::string titleKey, std::string contentK
                                   typeUnlock, costType, costValue, std::move(yesCallback),
                                   std::move(noCallback));
     PushDialog(DialogType::PlayBuyDialog);
+}
+
+void GameDialogMgr::OpenLibraryOptionDialog(std::shared_ptr<LibrarySongModel> model, Vec3 pos, bool showTop) {
+    if (auto* dialog = GetInstanceDialog<OptionDialog>(DialogType::LibraryOptionDialog))
+        dialog->ShowOptionDialog(std::move(model), pos, showTop);
+    PushDialog(DialogType::LibraryOptionDialog);
+}
+
+void GameDialogMgr::OpenYoutubeOptionDialog(std::shared_ptr<YoutubeVideoModel> model, Vec3 pos,
+                                            bool showTop) {
+    if (auto* dialog = GetInstanceDialog<OptionDialog>(DialogType::YoutubeOptionDialog))
+        dialog->ShowOptionDialog(std::move(model), pos, showTop);
+    PushDialog(DialogType::YoutubeOptionDialog);
+}
+
+void GameDialogMgr::OpenProgressDialog(Action processCallback, Action cancelCallback, int typeDialog) {
+    cancelProcessCallback = cancelCallback;
+    if (auto* dialog = GetInstanceDialog<ProgressDialog>(DialogType::ProgressDialog))
+        dialog->ShowProgressDialog(std::move(processCallback), std::move(cancelCallback), typeDialog);
+    PushDialog(DialogType::ProgressDialog);
+}
+
+void GameDialogMgr::OpenUploadDialog(
+    std::function<void(const Data::LibrarySongData&)> uploadSuccessCallback) {
+    if (auto* dialog = GetInstanceDialog<UploadDialog>(DialogType::UploadDialog))
+        dialog->ShowUploadDialog(std::move(uploadSuccessCallback));
+    PushDialog(DialogType::UploadDialog);
 }
 
 }  // namespace Quenvar::Music

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,11 +10,17 @@
 #include "data/tables/SongUnlockType.h"
 #include "dialogs/DialogBase.h"
 #include "dialogs/DialogType.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
 
 namespace Quenvar::Music {
 
 class ISettingTabUICallback;
+struct LibrarySongModel;
+struct YoutubeVideoModel;
+namespace Data {
+struct LibrarySongData;
+}
 
 /// Holds every dialog of the game, one object per type for the life of the program, and opens them over
 /// whatever screen asks. It stacks what it opened, so that the back key closes the most recent dialog
@@ -74,6 +81,16 @@ public:
     void OpenPlayBuyDialog(std::string titleKey, std::string contentKey, TextParams param, bool bType,
                            Data::SongUnlockType typeUnlock, Data::CostType costType, float costValue,
                            Action yesCallback, Action noCallback);
+
+    /// A song row's option popup at `pos` (interface space), opening downward with `showTop`; a null model
+    /// only builds and places it.
+    void OpenLibraryOptionDialog(std::shared_ptr<LibrarySongModel> model, Vec3 pos, bool showTop);
+    void OpenYoutubeOptionDialog(std::shared_ptr<YoutubeVideoModel> model, Vec3 pos, bool showTop);
+    /// The progress of a level being made, in the video (0) or device-song (any other) look; the back key
+    /// then runs `cancelCallback`, and `processCallback` starts the work.
+    void OpenProgressDialog(Action processCallback, Action cancelCallback, int typeDialog);
+    /// The list of the device's songs, to make a level from one; `uploadSuccessCallback` gets the new song.
+    void OpenUploadDialog(std::function<void(const Data::LibrarySongData&)> uploadSuccessCallback);
 
     /// Entries bottom first, for tests and tools.
     const std::vector<DialogBase*>& Stack() const { return dialogStack; }

@@ -35,8 +35,10 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/host/Host.h"
+#include "engine/host/music/DeviceMusic.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Utf8.h"
 #include "engine/scene/Template.h"
 #include "menu/CommonSys.h"
 #include "menu/HomeTabUI.h"
@@ -47,6 +49,7 @@
 #include "menu/StoreShop.h"
 #include "menu/lists/LevelLabelModel.h"
 #include "menu/lists/LevelSongModel.h"
+#include "menu/lists/LibrarySongModel.h"
 #include "menu/lists/YoutubeVideoModel.h"
 #include "video/VideoPlayDialog.h"
 #include "video/VideoSongFlows.h"
@@ -60,6 +63,7 @@ constexpr int LoadingOrder = 100;
 /// The play screen's modes and kinds of song, as it numbers them.
 constexpr int OriginalMode = 1;
 constexpr int OfficialSong = 0;
+constexpr int DeviceSong = 1;
 /// The cost type that the tables leave empty: no price, and no purchase offered.
 constexpr int NoPrice = 2;
 
@@ -119,7 +123,7 @@ void MainMenuSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
     QGameCore& core = QGameCore::GetInstance();
     auto root = PubMethod::GetInstanceGObyPath(MainMenuSysUI::PrefabPath, core.GetUIParentGO());
     if (!root) return;
-    sysUI.reset(new MainMenuSysUI(root, {this, this, this, this, this}));
+    sysUI.reset(new MainMenuSysUI(root, {this, this, this, this, this, this}));
     musicInitialized = false;
     libraryInitialized = false;
     youtubeInitilized = false;
@@ -137,7 +141,7 @@ void MainMenuSys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
             sysUI->SetLibraryOpenStatus(true);
             bool hasVideo = std::find(tabs.begin(), tabs.end(), MainMenuTab::YoutubeTab) != tabs.end();
             InsertTab(tabs, MainMenuTab::LibraryTab, hasVideo ? 3 : 2);
-            libraryInitialized = true;
+            InitLibraryTab();
         }
     }
     sysUI->SetStoreOpenStatus(WeakMemory());
@@ -302,6 +306,7 @@ void MainMenuSys::ToMainMenuTab(MainMenuTab tab, int childTab) {
             OnStoreEventClick(Data::ShopType(childTab));
             break;
         case MainMenuTab::YoutubeTab: OnYoutubeTabUIEvent(YoutubeTabEvent::MySong); break;
+        case MainMenuTab::LibraryTab: ResetLibraryTab(); break;
         default: break;
     }
     if (sysUI) sysUI->ToMainMenuTab(tab);
@@ -320,7 +325,99 @@ void MainMenuSys::OnMusicUIEvent(MusicOnUIEvent evt, bool forceReset) {
     if (sysUI) sysUI->OnMusicUIEvent(evt, forceReset);
 }
 
-void MainMenuSys::ResetLibraryTab() {}
+void MainMenuSys::ResetLibraryTab() {
+    if (sysUI) sysUI->ResetLibraryTab();
+}
+
+void MainMenuSys::InitLibraryTab() {
+    const auto& library = Data::StaticData::Current().userLibraryData;
+    sysUI->InitLibraryData(library ? library->songList.songList : std::vector<Data::LibrarySongData>{});
+    sysUI->EscapeLibrary();
+    libraryInitialized = true;
+}
+
+void MainMenuSys::OnPlaySong(const std::shared_ptr<LibrarySongModel>& model) {
+    auto plugin = NativePluginMgr::Instance();
+    if (!plugin || !model) return;
+    plugin->NativeCheckReadPermission(Guard(this, [this, model] {
+        const auto& library = Data::StaticData::Current().userLibraryData;
+        const Data::LibrarySongData* found =
+            library ? library->songList.GetDataByID(model->songData.ID) : nullptr;
+        if (!found || !sysUI) return;
+        Data::LibrarySongData song = *found;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(DeviceMusic::PathFromText(song.Path), error)) {
+            MenuLinks::OpenNotice("error", "audio_exist_content", {song.ti}, Guard(this, [this, model, song] {
+                                      auto& saved = Data::StaticData::Current().userLibraryData;
+                                      if (saved) saved->HandleLibrarySongData(song, -1);
+                                      if (sysUI) sysUI->AddOrRemoveLibraryData(model, model->ItemIdex);
+                                  }));
+            return;
+        }
+        Data::UserData* player = Player();
+        if (!player || player->life <= 1) {
+            NotEnoughLife();
+            return;
+        }
+        localSongPlay = {};
+        songStarting = true;
+        MenuLinks::ShowLoading(true, LoadingOrder);
+        QGameCore::GetInstance().GetResourceMgr().GetExternalGamePlayResourceAsync(
+            sysUI.get(), song.Path, song.LevelPath,
+            [this, song](std::optional<AudioClip> clip, std::optional<TextAsset> text) {
+                std::optional<Level> level;
+                if (clip && *clip && text) level = LevelFile::Parse(text->text());
+                if (!level) {
+                    SongLoadFailed();
+                    return;
+                }
+                MenuLinks::PlayRequest request;
+                request.songID = song.ID;
+                request.difficultLevel = Random::Range(1, Constant::MAX_DIFFICULT_LEVEL + 1);
+                request.clip = *clip;
+                request.level = std::move(level);
+                request.unlockLevel = 0;
+                request.albumId = song.AlbumID;
+                request.gameMode = OriginalMode;
+                request.gameType = DeviceSong;
+                request.showLoading = true;
+                MenuLinks::StartPlay(std::move(request));
+            });
+    }));
+}
+
+void MainMenuSys::OnSearchSong(const std::string& searchStr) {
+    const auto& library = Data::StaticData::Current().userLibraryData;
+    std::vector<Data::LibrarySongData> found;
+    std::string wanted = Utf8::Lower(searchStr);
+    if (library)
+        for (const Data::LibrarySongData& song : library->songList.songList)
+            if (Utf8::Lower(song.ti).find(wanted) != std::string::npos) found.push_back(song);
+    if (sysUI) sysUI->OnSearchSong(std::move(found));
+}
+
+void MainMenuSys::ChangeMusicInfo(const std::shared_ptr<LibrarySongModel>& model, bool loop,
+                                  const std::string& title, const std::string& artist,
+                                  ChangeSuccess changeSuccess) {
+    if (!model) return;
+    Data::LibrarySongData& song = model->songData;
+    song.Loop = loop;
+    if (!title.empty()) song.ti = title;
+    if (!artist.empty()) song.ar = artist;
+    auto& library = Data::StaticData::Current().userLibraryData;
+    if (library) library->HandleLibrarySongData(song, 0);
+    if (changeSuccess) changeSuccess(song.Loop, song.ti, song.ar);
+}
+
+void MainMenuSys::DeleteFromLibrary(const std::shared_ptr<LibrarySongModel>& model) {
+    if (!model) return;
+    auto& library = Data::StaticData::Current().userLibraryData;
+    if (library) library->HandleLibrarySongData(model->songData, -1);
+    if (sysUI) sysUI->AddOrRemoveLibraryData(model, model->ItemIdex);
+    if (auto* dialog = GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::LibraryOptionDialog))
+        dialog->HideDialog();
+    MenuLinks::OpenNotice("congratulation", "library_delete_success_content", {}, nullptr);
+}
 
 void MainMenuSys::RefreshPlayerName(std::string_view playerName) {
     if (sysUI) sysUI->RefreshPlayerName(playerName);

@@ -11,6 +11,7 @@
 #include "data/tables/GameSongsConfigData.h"
 #include "data/tables/ShopType.h"
 #include "menu/IHomeTabUICallback.h"
+#include "menu/ILibraryTabUICallback.h"
 #include "menu/IMusicTabUICallback.h"
 #include "menu/ISettingTabUICallback.h"
 #include "menu/IStoreTabUICallback.h"
@@ -39,7 +40,8 @@ class MainMenuSys : public SubSysBase,
                     public IMusicTabUICallback,
                     public IStoreTabUICallback,
                     public ISettingTabUICallback,
-                    public IYoutubeTabUICallback {
+                    public IYoutubeTabUICallback,
+                    public ILibraryTabUICallback {
 public:
     static constexpr std::string_view PolicyPrefab = "Prefabs/Dialogs/PolicyDialog/PolicyDialog";
     /// Seconds from the entry to taking the cover down.
@@ -150,6 +152,12 @@ public:
                          const std::string& artist, ChangeSuccess changeSuccess) override;
     void OnFavorites(const std::shared_ptr<YoutubeVideoModel>& model, Ref<SceneObject> iconOn,
                      Ref<SceneObject> iconOff) override;
+    // The Library tab, its rows and the song option popup.
+    void OnPlaySong(const std::shared_ptr<LibrarySongModel>& model) override;
+    void OnSearchSong(const std::string& searchStr) override;
+    void ChangeMusicInfo(const std::shared_ptr<LibrarySongModel>& model, bool loop, const std::string& title,
+                         const std::string& artist, ChangeSuccess changeSuccess) override;
+    void DeleteFromLibrary(const std::shared_ptr<LibrarySongModel>& model) override;
 
     MainMenuSysUI* View() const { return sysUI.get(); }
     const std::optional<Data::GameSongsConfigData>& MainSong() const { return mainSong; }
@@ -166,6 +174,7 @@ private:
     void InitMusicTab();
     void InitSettingTab();
     void InitYoutubeTab();
+    void InitLibraryTab();
     /// The album's purchase once paid: it and its songs become the player's.
     void PurchaseAlbumSuccess(int albumID, Data::UserDataChanges changes, bool hotAlbumNotice);
     /// Checks the balance for `price` in `costType`: writes the new balance into `changes` and says yes, or

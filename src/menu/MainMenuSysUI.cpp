@@ -5,6 +5,7 @@
 #include "core/services/QGCommonFunc.h"
 #include "menu/CommonSys.h"
 #include "menu/HomeTabUI.h"
+#include "menu/LibraryTabUI.h"
 #include "menu/MainMenuSys.h"
 #include "menu/MenuLinks.h"
 #include "menu/MusicTabUI.h"
@@ -37,6 +38,7 @@ MainMenuSysUI::MainMenuSysUI(Ref<SceneObject> root, Callbacks callbacks) : rootO
     // pages of their own that others fill.
     homeTabUI = std::make_unique<HomeTabUI>(TabRoot(MainMenuTab::HomeTab), callbacks.home);
     musicTabUI = std::make_unique<MusicTabUI>(TabRoot(MainMenuTab::MusicTab), callbacks.music);
+    libraryTabUI = std::make_unique<LibraryTabUI>(TabRoot(MainMenuTab::LibraryTab), callbacks.library);
     storeTabUI = std::make_unique<StoreTabUI>(TabRoot(MainMenuTab::StoreTab), callbacks.store);
     settingTabUI = std::make_unique<SettingTabUI>(TabRoot(MainMenuTab::SettingTab), callbacks.setting);
     if (auto root = TabRoot(MainMenuTab::YoutubeTab))
@@ -62,6 +64,8 @@ void MainMenuSysUI::Destroy() {
     musicTabUI.reset();
     if (youtubeTabUI) youtubeTabUI->Destroy();
     youtubeTabUI.reset();
+    if (libraryTabUI) libraryTabUI->Destroy();
+    libraryTabUI.reset();
     if (storeTabUI) storeTabUI->Destroy();
     storeTabUI.reset();
     settingTabUI.reset();
@@ -107,7 +111,7 @@ void MainMenuSysUI::SetYoutubeOpenStatus(bool open) {
 }
 
 void MainMenuSysUI::SetLibraryOpenStatus(bool open) {
-    if (auto root = TabRoot(MainMenuTab::LibraryTab)) root->SetActive(open);
+    if (libraryTabUI) libraryTabUI->Show(open);
 }
 
 void MainMenuSysUI::SetStoreOpenStatus(bool open) {
@@ -235,6 +239,34 @@ void MainMenuSysUI::HandlePurchaseAlbum(int albumID) {
 
 void MainMenuSysUI::StopMusicPreview() {
     if (musicTabUI) musicTabUI->StopPreview();
+}
+
+void MainMenuSysUI::InitLibraryData(std::vector<Data::LibrarySongData> songs) {
+    if (libraryTabUI) libraryTabUI->InitLibrary(std::move(songs));
+}
+
+void MainMenuSysUI::EscapeLibrary() {
+    if (libraryTabUI) libraryTabUI->ClearString();
+}
+
+void MainMenuSysUI::ResetLibraryTab() {
+    if (libraryTabUI) libraryTabUI->ResetLibraryTab();
+}
+
+void MainMenuSysUI::OnSearchSong(std::vector<Data::LibrarySongData> songs) {
+    if (libraryTabUI) libraryTabUI->OnSearchSong(std::move(songs));
+}
+
+void MainMenuSysUI::AddOrRemoveLibraryData(const std::shared_ptr<LibrarySongModel>& model, int action) {
+    if (libraryTabUI) libraryTabUI->AddOrRemoveLibraryData(model, action);
+}
+
+void MainMenuSysUI::ShowLibraryTab(bool show) {
+    if (libraryTabUI) libraryTabUI->Show(show);
+}
+
+void MainMenuSysUI::RefreshLibraryData(const std::shared_ptr<LibrarySongModel>& model) {
+    if (libraryTabUI) libraryTabUI->RefreshLibraryData(model);
 }
 
 void MainMenuSysUI::RefreshStoreTab(const std::vector<Data::ShopConfigData>& rows, Data::ShopType type) {

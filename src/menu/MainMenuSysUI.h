@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records/LibrarySongData.h"
 #include "data/records/YoutubeSongData.h"
 #include "data/tables/CostType.h"
 #include "data/tables/GameSongsConfigData.h"
@@ -16,13 +17,16 @@
 #include "menu/MainMenuTab.h"
 #include "menu/MusicOnUIEvent.h"
 #include "menu/SettingData.h"
+#include "menu/lists/LibrarySongModel.h"
 #include "menu/lists/MusicBaseModel.h"
 #include "video/YoutubeTabEvent.h"
 
 namespace Quenvar::Music {
 
 class HomeTabUI;
+class LibraryTabUI;
 class IHomeTabUICallback;
+class ILibraryTabUICallback;
 class IMusicTabUICallback;
 class ISettingTabUICallback;
 class IStoreTabUICallback;
@@ -48,6 +52,7 @@ public:
         IStoreTabUICallback* store = nullptr;
         ISettingTabUICallback* setting = nullptr;
         IYoutubeTabUICallback* youtube = nullptr;
+        ILibraryTabUICallback* library = nullptr;
     };
 
     MainMenuSysUI(Ref<SceneObject> rootObj, Callbacks callbacks);
@@ -117,6 +122,15 @@ public:
     void MakeYoutubeCount(std::string_view videoId);
     void PlayYoutubeCount(std::string_view videoId);
     const std::vector<Data::YoutubeSongData>& YoutubeSongDatas() const;
+    // The Library tab.
+    void InitLibraryData(std::vector<Data::LibrarySongData> songs);
+    /// Empties the Library tab's search.
+    void EscapeLibrary();
+    void ResetLibraryTab();
+    void OnSearchSong(std::vector<Data::LibrarySongData> songs);
+    void AddOrRemoveLibraryData(const std::shared_ptr<LibrarySongModel>& model, int action);
+    void ShowLibraryTab(bool show);
+    void RefreshLibraryData(const std::shared_ptr<LibrarySongModel>& model);
 
     // The Store and Setting tabs.
     void RefreshStoreTab(const std::vector<Data::ShopConfigData>& rows, Data::ShopType type);
@@ -125,6 +139,7 @@ public:
 
     HomeTabUI* Home() const { return homeTabUI.get(); }
     MusicTabUI* Music() const { return musicTabUI.get(); }
+    LibraryTabUI* Library() const { return libraryTabUI.get(); }
     StoreTabUI* Store() const { return storeTabUI.get(); }
     YoutubeTabUI* Youtube() const { return youtubeTabUI.get(); }
     SettingTabUI* Setting() const { return settingTabUI.get(); }
@@ -138,6 +153,7 @@ private:
     std::unique_ptr<HomeTabUI> homeTabUI;
     std::unique_ptr<MusicTabUI> musicTabUI;
     std::unique_ptr<YoutubeTabUI> youtubeTabUI;
+    std::unique_ptr<LibraryTabUI> libraryTabUI;
     std::unique_ptr<StoreTabUI> storeTabUI;
     std::unique_ptr<SettingTabUI> settingTabUI;
     Ref<PagedScrollRect> scrollRect;

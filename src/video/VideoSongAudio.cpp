@@ -40,8 +40,8 @@ void Connect(GameResourceMgr* resources) {
         std::string local = LocalAudioFile(videoId);
         std::error_code ignored;
         if (!local.empty() && std::filesystem::is_regular_file(local, ignored)) {
-            auto clip = AudioClip::FromFile(local);
-            ready(clip ? ClipSampleSource::Open(*clip) : nullptr);
+            // Read and scanned by the worker, not the frame that asks.
+            ready(std::make_unique<ClipSampleSource>([local] { return AudioClip::FromFile(local); }));
             return;
         }
         GameResourceMgr* manager = Resources(resources);
@@ -51,7 +51,12 @@ void Connect(GameResourceMgr* resources) {
             return;
         }
         manager->GetResourceMp3(Owner::Forever(), videoId, [ready](std::optional<AudioClip> clip) {
-            ready(clip ? ClipSampleSource::Open(*clip) : nullptr);
+            if (!clip) {
+                ready(nullptr);
+                return;
+            }
+            auto held = std::make_shared<std::optional<AudioClip>>(std::move(clip));
+            ready(std::make_unique<ClipSampleSource>([held] { return std::move(*held); }));
         });
     };
 }

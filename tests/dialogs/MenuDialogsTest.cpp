@@ -160,13 +160,13 @@ TEST_F(MenuDialogs, EveryDialogIsWordedInBothLanguagesAndItsTextsFit) {
 TEST_F(MenuDialogs, AnInfoPanelOfATabHidesOnATapHoweverOftenItIsOpened) {
     BootToMenu();
     Run("wait 1.5");
-    // A tab's explanatory panel, as the Library tab holds one.
-    auto panel = SceneObject::Create("CollectionInfoPannel", QGameCore::GetInstance().GetUIParentGO());
-    panel->Add<Canvas>()->SetSortOrder(100);
-    auto area = SceneObject::Create("Panel", panel);
-    RectTransform::Of(*area).Fill();
-    area->Add<UiImage>()->SetColor(Color{0, 0, 0, 0.5f});
-    panel->SetActive(false);
+    // The Library tab's explanatory panel, on its page.
+    Run("tap LibraryButton");
+    Run("wait 1");
+    auto panel =
+        QGCommonFunc::GetGameObjectByName(QGameCore::GetInstance().GetUIParentGO(), "CollectionInfoPannel");
+    ASSERT_TRUE(panel);
+    auto area = panel->Find("Panel");
 
     GameDialogMgr& dialogs = GameDialogMgr::GetInstance();
     DialogBase* info = dialogs.GetInstanceDialog(DialogType::CollectionInfoDialog);

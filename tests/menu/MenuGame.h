@@ -40,6 +40,8 @@ protected:
         /// A player who has not yet accepted the terms, whom the menu first asks to. No initialiser here, as
         /// the options are a default argument of this class: `{}` and every brace list leave it false.
         bool firstStart;
+        /// The device's music folder; unset when empty.
+        std::string musicDir;
     };
 
     ~MenuGame() override {
@@ -57,6 +59,7 @@ protected:
         Set("QUENVAR_SEED", "7");
         Set("QUENVAR_WINDOW", options.window);
         Set("QUENVAR_MEMORY_MB", options.memoryMegabytes);
+        Set("QUENVAR_MUSIC_DIR", options.musicDir);
         if (!options.firstStart) {
             Preferences accepted(storage.Path() / "preferences.json");
             accepted.SetInt(Constant::POLICY_KEY, 1);

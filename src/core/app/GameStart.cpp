@@ -21,6 +21,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/list/ListComponents.h"
 #include "engine/video/VideoComponents.h"
+#include "gameplay/levelgen/LevelAudioSources.h"
 #include "menu/MainMenuSys.h"
 #include "menu/MenuComponents.h"
 #include "menu/MenuLinks.h"
@@ -55,7 +56,8 @@ void Start() {
     RegisterMenuComponents();
     RegisterGameComponents();
     DeviceMusicSource::Connect();
-    // A video song's level is made from its downloaded sound, or the audio server's copy.
+    // Levels are made from device files, and a video song's from its downloaded sound or the server's copy.
+    LevelAudioSources::Connect();
     VideoSongAudio::Connect();
     // Texts follow the player's language setting, and labels that name a text key show it in that language,
     // from the text table once it has loaded.

@@ -1,13 +1,17 @@
 // The song, cover and thumbnail loaders of the resource manager.
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <system_error>
+#include <thread>
 
 #include "core/app/QGameCore.h"
 #include "core/services/Constant.h"
 #include "core/services/GameResourceMgr.h"
 #include "core/services/ProjectSystem.h"
 #include "core/services/ResourceFetch.h"
+#include "engine/Background.h"
 #include "engine/Log.h"
 #include "engine/host/Settings.h"
 #include "engine/io/Files.h"
@@ -45,6 +49,23 @@ std::optional<TextAsset> TextFrom(const Package& package, std::string_view name)
         return TextAsset{std::string(name), std::move(*bytes)};
     return std::nullopt;
 }
+
+/// A device song's clip as a thread of its own reads and scans it: a long song costs the frames nothing.
+struct ClipLoad {
+    std::string address;
+    std::atomic<bool> done = false;
+    std::optional<AudioClip> clip;
+    std::string error;
+
+    void Run() {
+        std::shared_ptr<ResourceFetch::Fetched> fetched = ResourceFetch::Fetch(address);
+        if (fetched->ok)
+            clip = AudioClip::FromBytes(std::move(fetched->body), address);
+        else
+            error = fetched->error;
+        done = true;
+    }
+};
 
 /// Text written back as UTF-8 without a byte-order mark.
 std::string WithoutByteOrderMark(std::string text) {
@@ -97,14 +118,20 @@ void GameResourceMgr::GetExternalGamePlayResourceAsync(Owner owner, std::string 
 
 Routine GameResourceMgr::LoadExternalPlayResourceAsync(std::string clipAddress, std::string levelAddress,
                                                        OnSongLoaded callback) {
-    std::shared_ptr<ResourceFetch::Fetched> audio = ResourceFetch::Fetch(clipAddress);
+    auto load = std::make_shared<ClipLoad>();
+    load->address = clipAddress;
+    try {
+        // Detached: the thread holds the load, which outlives a routine that ends first.
+        std::thread([load, busy = std::make_shared<BackgroundWork::Scope>()] { load->Run(); }).detach();
+    } catch (const std::system_error&) {
+        load->Run();
+    }
     co_await NextFrame{};
-    const bool* audioDone = &audio->done;
-    co_await WaitUntil{audioDone};
-    std::optional<AudioClip> clip;
-    if (audio->ok) clip = AudioClip::FromBytes(std::move(audio->body), clipAddress);
+    while (!load->done) co_await NextFrame{};
+    std::optional<AudioClip> clip = std::move(load->clip);
     if (!clip)
-        Log::Warning("Load {} failed. {}", clipAddress, audio->ok ? "it is not a sound" : audio->error);
+        Log::Warning("Load {} failed. {}", clipAddress,
+                     load->error.empty() ? "it is not a sound" : load->error);
 
     std::shared_ptr<ResourceFetch::Fetched> text = ResourceFetch::Fetch(levelAddress);
     co_await NextFrame{};

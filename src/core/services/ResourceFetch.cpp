@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/host/music/DeviceMusic.h"
 #include "engine/io/Files.h"
 
 namespace Quenvar::Music::ResourceFetch {
@@ -19,7 +20,8 @@ bool IsUnreserved(unsigned char c) {
 std::shared_ptr<Fetched> Fetch(std::string_view address, std::chrono::milliseconds timeout) {
     auto fetched = std::make_shared<Fetched>();
     if (address.starts_with(FileScheme)) {
-        if (auto bytes = Files::Read(LocalPath(address))) {
+        // A device song's path travels as text; one whose name is not UTF-8 is turned back into its bytes.
+        if (auto bytes = Files::Read(DeviceMusic::PathFromText(LocalPath(address)))) {
             fetched->ok = true;
             fetched->status = 200;
             fetched->body = std::move(*bytes);

@@ -1,35 +1,37 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
-#include <span>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
 #include "gameplay/levelgen/SampleSource.h"
 
 namespace Quenvar::Music {
 
-/// A loaded song's samples, decoded a block at a time as the analysis reads them: the clip stays
-/// compressed, so a long song costs its file's size, not minutes of floats.
+/// A song read through the engine's decoder: at the file's own rate, with the encoder's padding trimmed,
+/// decoded a block at a time. The clip is made on the thread that first asks anything of the source, the
+/// level worker, so that reading and scanning a long file never costs the main thread a frame.
 class ClipSampleSource : public SampleSource {
 public:
-    /// Null when the clip does not decode.
-    static std::unique_ptr<SampleSource> Open(const AudioClip& clip) {
-        auto decoder = AudioDecoder::Open(clip);
-        if (!decoder) return nullptr;
-        return std::unique_ptr<SampleSource>(new ClipSampleSource(std::move(*decoder)));
-    }
+    /// Makes the clip; none when the bytes cannot be had or do not decode.
+    using Load = std::function<std::optional<AudioClip>()>;
 
-    int SampleRate() const override { return decoder.SampleRate(); }
-    int Channels() const override { return decoder.Channels(); }
-    std::int64_t Frames() const override { return decoder.Frames(); }
-    std::size_t Read(float* interleaved, std::size_t frames) override {
-        return std::size_t(decoder.Read(std::span(interleaved, frames * std::size_t(decoder.Channels()))));
-    }
+    explicit ClipSampleSource(Load load);
+
+    /// Each of these opens the clip first, and throws when it cannot.
+    int SampleRate() const override;
+    int Channels() const override;
+    std::int64_t Frames() const override;
+    std::size_t Read(float* interleaved, std::size_t frames) override;
 
 private:
-    explicit ClipSampleSource(AudioDecoder decoder) : decoder(std::move(decoder)) {}
+    AudioDecoder& Opened() const;
 
-    AudioDecoder decoder;
+    Load load;
+    mutable std::optional<AudioDecoder> decoder;
 };
 
 }  // namespace Quenvar::Music

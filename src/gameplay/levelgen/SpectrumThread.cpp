@@ -168,8 +168,7 @@ void SpectrumThread::Job::OnAudio(std::unique_ptr<SampleSource> audio) {
         PostFinish(std::nullopt);
         return;
     }
-    int sampleRate = audio->SampleRate();
-    clipLength = sampleRate > 0 ? float(audio->Frames()) / float(sampleRate) : 0.0f;
+    // Its length is read on the worker: a source may decode its file only when first asked.
     source = std::move(audio);
 
     auto busy = std::make_unique<BackgroundWork::Scope>();
@@ -183,6 +182,8 @@ void SpectrumThread::Job::GetFullSpectrumThreaded() {
     std::optional<SongRecord> result;
     bool finished = true;
     try {
+        int sampleRate = source->SampleRate();
+        clipLength = sampleRate > 0 ? float(source->Frames()) / float(sampleRate) : 0.0f;
         bool complete =
             SongAnalysis::Analyse(*source, *preProcessedSpectralFluxAnalyzer, [this](float progress) {
                 if (Killed()) return false;

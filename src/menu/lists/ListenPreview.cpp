@@ -54,7 +54,7 @@ void ListenPreview::ReleaseRow() {
 }
 
 void ListenPreview::Press(std::shared_ptr<MusicBaseModel> model, std::shared_ptr<ListenState> rowState,
-                          Fetch fetch, Redraw rowRedraw, Action stopOthers) {
+                          Fetch fetch, Redraw rowRedraw, Action stopOthers, Tick rowTick) {
     if (!canPressListen || !model || !rowState) return;
     StopPlayer();
     if (rowState->listenStatus != ListenStatus::Stop) {
@@ -72,6 +72,7 @@ void ListenPreview::Press(std::shared_ptr<MusicBaseModel> model, std::shared_ptr
     current = std::move(model);
     state = std::move(rowState);
     redraw = std::move(rowRedraw);
+    tick = std::move(rowTick);
     state->downloading = true;
     PauseMusic(true);
     unsigned ticket = ++request;
@@ -105,11 +106,27 @@ void ListenPreview::Loaded(unsigned ticket, std::optional<AudioClip> clip) {
     source.SetTime(Constant::MUSIC_LISTEN_START);
     source.Play();
     if (redraw) redraw(current);
+    if (tick) {
+        timerID = TimerHelper::SetRepeatTimer(Guard(this,
+                                                    [this] {
+                                                        if (Tick each = tick) each();
+                                                    }),
+                                              TickSeconds);
+        return;
+    }
     float left = std::max(ShortestPreview, float(clip->Length()) - Constant::MUSIC_LISTEN_START);
-    timerID = TimerHelper::SetTimer(Guard(this, [this] { Finished(); }), left);
+    timerID = TimerHelper::SetTimer(Guard(this, [this] { Finish(); }), left);
 }
 
-void ListenPreview::Finished() {
+void ListenPreview::Restart() {
+    if (!audioSource || !current || !audioSource->Source().Clip()) return;
+    AudioSource& source = audioSource->Source();
+    source.Stop();
+    source.SetTime(0);
+    source.Play();
+}
+
+void ListenPreview::Finish() {
     StopPlayer();
     KillTimer();
     ReleaseRow();

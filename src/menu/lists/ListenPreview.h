@@ -26,6 +26,12 @@ public:
                                      std::function<void(std::optional<AudioClip>)> done)>;
     /// Draws the row of a model again, for its new listen state.
     using Redraw = std::function<void(const std::shared_ptr<MusicBaseModel>& model)>;
+    /// Runs once a second while the song plays, for a row that counts its own time; it ends the preview
+    /// (`Finish`) or plays it again (`Restart`) itself.
+    using Tick = std::function<void()>;
+
+    /// Seconds between two ticks.
+    static constexpr float TickSeconds = 1.0f;
 
     /// Plays on an audio source added to `audioHost`.
     explicit ListenPreview(Ref<SceneObject> audioHost);
@@ -34,11 +40,17 @@ public:
 
     /// The listen button of `row`: ignored while a fetch runs; stops the row when it fetches or plays;
     /// otherwise `stopOthers` puts every other row back to silent and the row's song is fetched and played.
+    /// With `tick` the preview runs until the owner ends it; without, it ends with the song.
     template <class Model>
-    void OnListen(const std::shared_ptr<Model>& row, Fetch fetch, Redraw redraw, Action stopOthers) {
+    void OnListen(const std::shared_ptr<Model>& row, Fetch fetch, Redraw redraw, Action stopOthers,
+                  Tick tick = {}) {
         Press(row, std::shared_ptr<ListenState>(row, static_cast<ListenState*>(row.get())), std::move(fetch),
-              std::move(redraw), std::move(stopOthers));
+              std::move(redraw), std::move(stopOthers), std::move(tick));
     }
+    /// Plays the previewed song again from its start.
+    void Restart();
+    /// Ends a playing preview as the song's end does: silent, the row redrawn, the music back on.
+    void Finish();
     /// Ends the preview, whatever it does: silent, the music back on, the listen buttons free. The rows'
     /// states are the owner's to reset.
     void Stop();
@@ -51,10 +63,9 @@ public:
 
 private:
     void Press(std::shared_ptr<MusicBaseModel> model, std::shared_ptr<ListenState> state, Fetch fetch,
-               Redraw redraw, Action stopOthers);
+               Redraw redraw, Action stopOthers, Tick tick);
     void Progress(unsigned ticket, float progress);
     void Loaded(unsigned ticket, std::optional<AudioClip> clip);
-    void Finished();
     /// The row goes back to silent and is redrawn, and the music comes back.
     void ReleaseRow();
     void StopPlayer();
@@ -69,6 +80,7 @@ private:
     std::shared_ptr<MusicBaseModel> current;
     std::shared_ptr<ListenState> state;
     Redraw redraw;
+    Tick tick;
 };
 
 }  // namespace Quenvar::Music

@@ -7,7 +7,9 @@
 #include "menu/lists/LevelSongModel.h"
 #include "menu/lists/LevelSongViewHolder.h"
 #include "menu/lists/LibrarySongModel.h"
+#include "menu/lists/LibrarySongViewHolder.h"
 #include "menu/lists/UploadSongModel.h"
+#include "menu/lists/UploadSongViewHolder.h"
 #include "menu/lists/YoutubeVideoModel.h"
 #include "menu/lists/YoutubeVideoViewHolder.h"
 
@@ -55,6 +57,8 @@ std::unique_ptr<ViewHolder> MusicScroll::CreateHolder(int kind, SceneObject& par
         case MusicRowKind::LevelLabel: return Collected<LevelLabelViewHolder>(MakeRow(kind, parent));
         case MusicRowKind::LevelMusic: return Collected<LevelSongViewHolder>(MakeRow(kind, parent));
         case MusicRowKind::YoutubeVideo: return Collected<YoutubeVideoViewHolder>(MakeRow(kind, parent));
+        case MusicRowKind::LibrarySong: return Collected<LibrarySongViewHolder>(MakeRow(kind, parent));
+        case MusicRowKind::UploadSong: return Collected<UploadSongViewHolder>(MakeRow(kind, parent));
         default:
             // Rows of kinds without a holder of their own show the template as it is.
             return ListAdapter::CreateHolder(kind, parent);

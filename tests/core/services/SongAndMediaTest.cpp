@@ -49,7 +49,8 @@ TEST_F(SongLoading, ADeviceSongWithoutItsLevelFileStillGivesItsClip) {
             [&](std::optional<AudioClip> clip, std::optional<TextAsset> text) {
                 outcomes.push_back(std::string(clip ? "clip" : "none") + "+" + (text ? text->name : "none"));
             });
-    Frames(3);
+    // The clip is read on a thread of its own.
+    FramesUntil([&] { return outcomes.size() == 2; });
     EXPECT_EQ(outcomes, (std::vector<std::string>{"clip+5", "clip+none"}));
 }
 
