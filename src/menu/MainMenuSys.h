@@ -43,6 +43,8 @@ class MainMenuSys : public SubSysBase,
                     public IYoutubeTabUICallback,
                     public ILibraryTabUICallback {
 public:
+    /// The same callback type in both tab interfaces.
+    using ChangeSuccess = ILibraryTabUICallback::ChangeSuccess;
     static constexpr std::string_view PolicyPrefab = "Prefabs/Dialogs/PolicyDialog/PolicyDialog";
     /// Seconds from the entry to taking the cover down.
     static constexpr float DelayShowSeconds = 1;

@@ -187,6 +187,10 @@ YoutubeTabUI::YoutubeTabUI(Ref<SceneObject> root, IYoutubeTabUICallback* callbac
         GameDialogMgr::GetInstance().OpenNormalDialog(DialogType::YoutubeInfoDialog,
                                                       {{"panelName", std::string(InfoPanelName)}});
     });
+    // Built now, so that the first options button finds the popup ready.
+    GameDialogMgr::GetInstance().OpenYoutubeOptionDialog(nullptr, {0, 0, 0}, true);
+    if (DialogBase* options = GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::YoutubeOptionDialog))
+        options->HideDialog();
 
     YoutubeTabEvent stored = MainMenuSys::currentYoutubeTab;
     OnYoutubeUIEvent(stored == YoutubeTabEvent::HotSong  ? YoutubeTabEvent::HotSong

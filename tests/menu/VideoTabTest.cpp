@@ -227,6 +227,25 @@ TEST_F(VideoTab, AFavouriteSongIsInMyListAfterARestart) {
     EXPECT_FALSE(saved->myList.myListSongYoutube[0].isFavorite);
 }
 
+TEST_F(VideoTab, ARowsOptionsOpenThePopupWithPlayAndMakeForASongWithoutALevel) {
+    ServeCatalogue();
+    server.Serve("/api/youtube/v3/videos", TrendingPage({"a1", "a2", "a3"}));
+    OpenWithServers();
+    OpenCatalogue();
+    Pause();
+    Run("tap YoutubeBtn");
+    ASSERT_TRUE(Until([&] { return Titles(YoutubeTabEvent::Youtube).size() == 3; }));
+    Pause();
+    auto row = RowOf(YoutubeTabEvent::Youtube, 0);
+    ASSERT_TRUE(row);
+    TapOn(Part(row, "AdditionalButton"));
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("OptionPannel/OptionalMakeLevel/PlayVideo"));
+    EXPECT_FALSE(Shows("OptionPannel/AdditionalGrid"));
+    Run("tap OptionPannel/Panel");
+    EXPECT_FALSE(Shows("OptionPannel/OptionalMakeLevel"));
+}
+
 TEST_F(VideoTab, TrendingPagesOnAndFallsBackToThePageReaderWhenTheDataInterfaceRefuses) {
     ServeCatalogue();
     std::vector<std::string> first;

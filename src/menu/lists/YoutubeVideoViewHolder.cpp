@@ -8,6 +8,8 @@
 #include "core/widgets/TextExtension.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/GameDialogMgr.h"
+#include "engine/Engine.h"
+#include "engine/host/Host.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -106,8 +108,12 @@ void YoutubeVideoViewHolder::OnClickPlayorMake() {
 }
 
 void YoutubeVideoViewHolder::ShowOptionPanel() {
-    if (!youtubeVideoModel || youtubeVideoModel->videoData.s) return;
-    // The option dialog of video songs opens here at the options button.
+    if (!youtubeVideoModel || youtubeVideoModel->videoData.s || !optionalBtn) return;
+    // Downwards from a row in the upper half of the screen, upwards from one in the lower half.
+    int halfHeight = Engine::CurrentHost().PixelSize().height / 2;
+    bool showTop = Root().WorldPosition().y > float(halfHeight);
+    GameDialogMgr::GetInstance().OpenYoutubeOptionDialog(youtubeVideoModel, optionalBtn->WorldPosition(),
+                                                         showTop);
 }
 
 void YoutubeVideoViewHolder::UpdateView(const std::shared_ptr<MusicBaseModel>& model, bool updateAll) {
