@@ -211,7 +211,7 @@ const std::map<std::string, LocalisitionConfigData, std::less<>>& StaticData::Pa
     return texts;
 }
 
-std::span<const std::string_view> StaticData::YoutubeRegionList() {
+std::vector<std::string> StaticData::DefaultYoutubeRegions() {
     static constexpr std::string_view regions[] = {
         "AE", "BH", "DZ", "EG", "IQ", "JO", "KW", "LB", "LY", "MA", "OM", "QA", "SA", "TN", "YE", "AZ",
         "BY", "BG", "BD", "BA", "CZ", "DK", "AT", "CH", "DE", "GR", "AU", "BE", "CA", "GB", "GH", "IE",
@@ -221,7 +221,7 @@ std::span<const std::string_view> StaticData::YoutubeRegionList() {
         "MK", "MY", "NO", "NP", "NL", "PL", "BR", "PT", "RO", "RU", "LK", "SK", "SI", "ME", "RS", "SE",
         "TZ", "TH", "TR", "UA", "PK", "VN", "HK", "TW", "CY", "LI", "PG",
     };
-    return regions;
+    return {std::begin(regions), std::end(regions)};
 }
 
 }  // namespace Quenvar::Music::Data

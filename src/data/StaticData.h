@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/UserDataValue.h"
 #include "data/records/UserData.h"
@@ -25,6 +26,9 @@ public:
     std::string youtubeMusicTrendingUrl;
     /// Two-letter country code; empty until region detection sets it.
     std::string regionCode;
+    /// The countries whose regional lists the video site is asked for; region detection keeps a country
+    /// only when it is one of these.
+    std::vector<std::string> youtubeRegionList = DefaultYoutubeRegions();
     /// Set by the boot screen; absent before.
     std::optional<UserData> userData;
     std::optional<UserLibraryData> userLibraryData;
@@ -47,8 +51,9 @@ public:
     /// The row's text in the language of the per-user settings, or its key for an unknown language.
     static std::string InCurrentLanguage(const LocalisitionConfigData& row);
 
-    /// The countries whose regional lists the video site is asked for.
-    static std::span<const std::string_view> YoutubeRegionList();
+private:
+    /// The countries for which the video site publishes trending lists.
+    static std::vector<std::string> DefaultYoutubeRegions();
 };
 
 }  // namespace Quenvar::Music::Data

@@ -6,6 +6,7 @@
 
 #include "core/app/QGameCore.h"
 #include "core/services/GameResourceMgr.h"
+#include "core/services/PubMethodTemplates.h"
 #include "core/services/TimerHelper.h"
 #include "data/StoragePaths.h"
 #include "engine/Log.h"
@@ -130,7 +131,7 @@ void Vantrel::Play(std::string videoUrl, std::string audioUrl, bool playLocal, b
     TimerHelper::KillTimer(restartTimer);
     restartTimer = 0;
     TakeParts();
-    videoPlayer->ClearTexture();
+    PubMethod::ClearOutRenderTexture(videoPlayer->GetTexture());
     videoPlayer->Stop();
     if (audioSource && audioSource->Source().Clip()) {
         audioSource->Source().Stop();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/app/QGameCore.h"
 #include "core/services/Constant.h"
 #include "engine/Log.h"
 #include "video/VideoSiteHooks.h"
@@ -67,13 +68,20 @@ void YoutubeAPIManager::Get(std::string address, std::function<void(HttpReply)> 
 
 void YoutubeAPIManager::TrendingVideos(std::string regionCode, int maxResult, std::string pageToken,
                                        VideosCallback callback, Action apiErrorCallback) {
+    GetTrendingVideos(std::move(regionCode), maxResult, std::move(pageToken), std::move(callback),
+                      std::move(apiErrorCallback));
+}
+
+void YoutubeAPIManager::GetTrendingVideos(std::string regionCode, int maxResult, std::string pageToken,
+                                          VideosCallback callback, Action apiErrorCallback) {
     std::string address =
-        Address("youtube/v3/videos",
+        Address("/youtube/v3/videos",
                 fmt::format("part=snippet,contentDetails,statistics,id&videoCategoryId=10&chart=mostPopular"
                             "&regionCode={}&pageToken={}&maxResults={}",
                             Encode(regionCode), Encode(pageToken), maxResult));
-    Get(std::move(address), [pageToken, callback = std::move(callback),
-                             apiErrorCallback = std::move(apiErrorCallback)](HttpReply reply) {
+    Get(address, [address, pageToken, callback = std::move(callback),
+                  apiErrorCallback = std::move(apiErrorCallback)](HttpReply reply) {
+        QGameCore::Log(VideoSiteUrls::Scrub(address));
         auto page = ReadPage(reply);
         if (!page) {
             LogRefusal(reply, "trending");
@@ -86,6 +94,7 @@ void YoutubeAPIManager::TrendingVideos(std::string regionCode, int maxResult, st
         }
         std::vector<YoutubeData> items;
         const auto& list = Member(*page, "items");
+        QGameCore::Log(ItemCount(*page));
         for (std::size_t i = 0; i < ItemCount(*page); ++i) items.push_back(ReadVideo(list[i]));
         if (callback) callback(Text(*page, "nextPageToken"), std::move(items));
     });
@@ -95,8 +104,16 @@ void YoutubeAPIManager::SearchByCategory(std::string keyword, std::string catego
                                          std::string pageToken, YoutubeSearchOrderFilter order,
                                          YoutubeSafeSearchFilter safeSearch, VideosCallback callback,
                                          Action apiErrorCallback) {
+    YoutubeSearchUsingCategory(std::move(keyword), std::move(category), maxResult, std::move(pageToken),
+                               order, safeSearch, std::move(callback), std::move(apiErrorCallback));
+}
+
+void YoutubeAPIManager::YoutubeSearchUsingCategory(std::string keyword, std::string category, int maxResult,
+                                                   std::string pageToken, YoutubeSearchOrderFilter order,
+                                                   YoutubeSafeSearchFilter safeSearch,
+                                                   VideosCallback callback, Action apiErrorCallback) {
     std::string address =
-        Address("youtube/v3/search/",
+        Address("/youtube/v3/search/",
                 fmt::format("regionCode=US&order=viewCount&q={}&videoCategoryId={}&maxResults={}"
                             "&pageToken={}&type=video&part=id",
                             Encode(keyword), Encode(category), maxResult, Encode(pageToken)));
@@ -143,7 +160,7 @@ void YoutubeAPIManager::SearchByCategory(std::string keyword, std::string catego
 
 void YoutubeAPIManager::RequestDetails(std::string ids, std::string nextPageToken, std::size_t count,
                                        VideosCallback callback, Action apiErrorCallback) {
-    std::string address = VideoSiteUrls::DataInterface("youtube/v3/videos");
+    std::string address = VideoSiteUrls::DataInterface("/youtube/v3/videos");
     if (!address.empty())
         address = fmt::format("{}?id={}&part=snippet,id,contentDetails,statistics&key={}", address, ids,
                               Encode(Constant::APIKey()));
@@ -220,8 +237,10 @@ void YoutubeAPIManager::SetContentDetails(const Json& resultContentDetails,
     details.caption = Text(resultContentDetails, "caption");
     details.licensedContent = Text(resultContentDetails, "licensedContent");
     details.projection = Text(resultContentDetails, "projection");
-    if (const Json& rating = Member(resultContentDetails, "contentRating"); !rating.is_null())
+    if (const Json& rating = Member(resultContentDetails, "contentRating"); !rating.is_null()) {
+        QGameCore::Log("Age restrict found!");
         details.ageRestrict = Text(rating, "ytRating") == "ytAgeRestricted";
+    }
 }
 
 void YoutubeAPIManager::SetComment(const Json& commentsData, std::optional<YoutubeComments>& data) {
@@ -229,7 +248,9 @@ void YoutubeAPIManager::SetComment(const Json& commentsData, std::optional<Youtu
     comment.authorDisplayName = Text(commentsData, "authorDisplayName");
     comment.authorProfileImageUrl = Text(commentsData, "authorProfileImageUrl");
     comment.authorChannelUrl = Text(commentsData, "authorChannelUrl");
-    comment.authorChannelId = Text(Member(commentsData, "authorChannelId"), "value");
+    // The interface wraps the channel id in an object; a plain text is taken as it is.
+    const Json& channel = Member(commentsData, "authorChannelId");
+    comment.authorChannelId = channel.is_object() ? Text(channel, "value") : Text(channel);
     comment.videoId = Text(commentsData, "videoId");
     comment.textDisplay = Text(commentsData, "textDisplay");
     comment.textOriginal = Text(commentsData, "textOriginal");
@@ -248,8 +269,9 @@ void YoutubeAPIManager::SetComment(const Json& commentsData, std::optional<Youtu
 // ---- Further operations ----
 
 void YoutubeAPIManager::GetVideoData(std::string videoId, std::function<void(const YoutubeData&)> callback) {
-    std::string address = Address(
-        "youtube/v3/videos", fmt::format("id={}&part=snippet,id,contentDetails,statistics", Encode(videoId)));
+    std::string address =
+        Address("/youtube/v3/videos",
+                fmt::format("id={}&part=snippet,id,contentDetails,statistics", Encode(videoId)));
     Get(std::move(address), [this, callback = std::move(callback)](HttpReply reply) {
         data = {};
         if (auto page = ReadPage(reply); page && Count(Member(*page, "items")) > 0)
@@ -280,9 +302,9 @@ void YoutubeAPIManager::ReadSearch(std::string address,
 
 void YoutubeAPIManager::GetChannelVideos(std::string channelId, int maxResults,
                                          std::function<void(const std::vector<YoutubeData>&)> callback) {
-    ReadSearch(Address("youtube/v3/search", fmt::format("order=date&type=video&part=snippet&channelId={}"
-                                                        "&maxResults={}",
-                                                        Encode(channelId), maxResults)),
+    ReadSearch(Address("/youtube/v3/search", fmt::format("order=date&type=video&part=snippet&channelId={}"
+                                                         "&maxResults={}",
+                                                         Encode(channelId), maxResults)),
                std::move(callback));
 }
 
@@ -290,7 +312,7 @@ void YoutubeAPIManager::Search(std::string keyword, int maxResult, YoutubeSearch
                                YoutubeSafeSearchFilter safeSearch, std::string customFilters,
                                std::function<void(const std::vector<YoutubeData>&)> callback) {
     std::string address =
-        Address("youtube/v3/search/",
+        Address("/youtube/v3/search/",
                 fmt::format("q={}&type=video&maxResults={}&part=snippet,id", Encode(keyword), maxResult));
     if (!address.empty())
         address += fmt::format("{}&safeSearch={}{}", OrderQuery(order), MemberName(safeSearch),
@@ -302,7 +324,7 @@ void YoutubeAPIManager::SearchForChannels(std::string keyword, int maxResult, Yo
                                           YoutubeSafeSearchFilter safeSearch,
                                           std::function<void(const std::vector<YoutubeChannel>&)> callback) {
     std::string address =
-        Address("youtube/v3/search/",
+        Address("/youtube/v3/search/",
                 fmt::format("q={}&type=channel&maxResults={}&part=snippet,id", Encode(keyword), maxResult));
     if (!address.empty())
         address += fmt::format("{}&safeSearch={}", OrderQuery(order), MemberName(safeSearch));
@@ -328,7 +350,7 @@ void YoutubeAPIManager::SearchByLocation(std::string keyword, int maxResult, int
                                          YoutubeSafeSearchFilter safeSearch, std::string customFilters,
                                          std::function<void(const std::vector<YoutubeData>&)> callback) {
     std::string address = Address(
-        "youtube/v3/search/",
+        "/youtube/v3/search/",
         fmt::format("type=video&q={}&location={}%2C{}&locationRadius={}mi&part=snippet,id&maxResults={}",
                     Encode(keyword), latitude, longitude, locationRadius, maxResult));
     if (!address.empty())
@@ -339,7 +361,7 @@ void YoutubeAPIManager::SearchByLocation(std::string keyword, int maxResult, int
 
 void YoutubeAPIManager::GetComments(std::string videoId,
                                     std::function<void(const std::vector<YoutubeComments>&)> callback) {
-    std::string address = Address("youtube/v3/commentThreads/",
+    std::string address = Address("/youtube/v3/commentThreads/",
                                   fmt::format("videoId={}&part=snippet%2Creplies", Encode(videoId)));
     Get(std::move(address), [this, callback = std::move(callback)](HttpReply reply) {
         comments.clear();
@@ -360,7 +382,7 @@ void YoutubeAPIManager::GetComments(std::string videoId,
 void YoutubeAPIManager::GetPlaylistItems(
     std::string playlistId, int maxResults,
     std::function<void(const std::vector<YoutubePlaylistItems>&)> callback) {
-    std::string address = Address("youtube/v3/playlistItems/",
+    std::string address = Address("/youtube/v3/playlistItems/",
                                   fmt::format("playlistId={}&maxResults={}&part=snippet%2CcontentDetails",
                                               Encode(playlistId), maxResults));
     Get(std::move(address), [this, callback = std::move(callback)](HttpReply reply) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Constant.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Component.h"
 #include "video/YoutubeChannel.h"
@@ -91,8 +92,9 @@ public:
     /// A video of a details or trending reply: its "id", "snippet", "contentDetails" and "statistics".
     static YoutubeData ReadVideo(const Json& item);
 
-    /// Every request's time-out: the search's, which bounds the others too.
-    std::chrono::milliseconds timeOut = HttpRequest::DefaultTimeout;
+    /// Every request's time-out: the search's, which also bounds trending so that a stalled page cannot
+    /// keep the tab's spinner up for ever.
+    std::chrono::milliseconds timeOut = std::chrono::seconds(Constant::TIME_OUT_HTTP);
 
     YoutubeData data;
     /// The last search's results.
@@ -102,6 +104,13 @@ public:
     std::vector<YoutubeChannel> channels;
 
 private:
+    /// The routines that `TrendingVideos` and `SearchByCategory` start.
+    void GetTrendingVideos(std::string regionCode, int maxResult, std::string pageToken,
+                           VideosCallback callback, Action apiErrorCallback);
+    void YoutubeSearchUsingCategory(std::string keyword, std::string category, int maxResult,
+                                    std::string pageToken, YoutubeSearchOrderFilter order,
+                                    YoutubeSafeSearchFilter safeSearch, VideosCallback callback,
+                                    Action apiErrorCallback);
     /// Sends GET `address` (empty fails at once) under this component, and hands over the reply.
     void Get(std::string address, std::function<void(HttpReply)> onReply);
     void RequestDetails(std::string ids, std::string nextPageToken, std::size_t count,

@@ -17,7 +17,7 @@ std::string RegionOf(std::string_view replyText) {
     if (!tree || !tree->is_object()) return std::string(FallbackRegion);
     const auto& code = VideoSiteJson::Member(*tree, "countryCode");
     if (!code.is_string()) return std::string(FallbackRegion);
-    auto regions = Data::StaticData::YoutubeRegionList();
+    const auto& regions = Data::StaticData::Current().youtubeRegionList;
     std::string country = code.get<std::string>();
     bool listed = std::find(regions.begin(), regions.end(), country) != regions.end();
     return listed ? country : std::string(FallbackRegion);

@@ -19,7 +19,7 @@ inline constexpr std::string_view TrendingPagePath = "feed/trending?bp=4gINGgt5d
 inline constexpr std::uint64_t MaxReplyBytes = 64 << 10;
 
 /// The region that a lookup's reply names: its "countryCode" when that is one of
-/// `StaticData::YoutubeRegionList`, else "US" (also for a reply that is not a JSON object).
+/// `StaticData::youtubeRegionList`, else "US" (also for a reply that is not a JSON object).
 std::string RegionOf(std::string_view replyText);
 
 /// Fixes the trending page's address when it is unset, asks the lookup service for the country, sets

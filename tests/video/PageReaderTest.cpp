@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -255,6 +256,44 @@ TEST_F(PageReading, ADownloadThatFailsOrHasNowhereToGoWritesNothing) {
     // The refused id left the folder it came with as it was.
     EXPECT_EQ(Files::Read(kept).value_or(""), "a level of abc");
     EXPECT_FALSE(std::filesystem::exists(StorageDir() / "MyYoutube" / "abc.m4a"));
+}
+
+TEST_F(PageReading, CaptionsAndTheMediumThumbnailComeThroughTheWatchPage) {
+    server.Serve("/site/watch", fmt::format(R"(<script>var player = {{"streamingData": {{}},
+        "captions": {{"captionTracks": [{{"baseUrl": "{}", "languageCode": "en"}}]}},
+        "videoDetails": {{"thumbnail": {{"thumbnails": [{{"url": "{}", "width": 120}},
+                                                       {{"url": "{}", "width": 320}}]}}}}}};</script>)",
+                                            server.Url("/media/en.vtt"), server.Url("/media/small.jpg"),
+                                            server.Url("/media/medium.jpg")));
+    server.Serve("/media/en.vtt", "WEBVTT\n\n00:00.000 --> 00:01.000\nhello");
+    server.Serve("/media/medium.jpg", "medium picture");
+
+    std::vector<std::optional<std::string>> tracks;
+    for (const char* language : {"en", "fr"}) {
+        bool done = false;
+        vantrel->DownloadClosedCaptions("https://site.test/watch?v=abc", language,
+                                        [&](std::optional<std::string> text) {
+                                            tracks.push_back(std::move(text));
+                                            done = true;
+                                        });
+        ASSERT_TRUE(FramesUntil([&] { return done; }));
+    }
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(tracks[0].value_or(""), "WEBVTT\n\n00:00.000 --> 00:01.000\nhello");
+    EXPECT_FALSE(tracks[1]);
+
+    // The picture is written where asked, its folder made; a file already there is kept.
+    std::filesystem::path saved = StorageDir() / "thumbs" / "abc.jpg";
+    for (const char* expected : {"medium picture", "medium picture"}) {
+        if (std::filesystem::exists(saved)) server.Serve("/media/medium.jpg", "another picture");
+        bool finished = false;
+        vantrel->DownloadThumbnail("abc", saved, [&] { finished = true; });
+        ASSERT_TRUE(FramesUntil([&] { return finished; }));
+        EXPECT_EQ(Files::Read(saved).value_or(""), expected);
+    }
+    auto asked = server.Asked();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "/media/medium.jpg"), 2);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "/media/small.jpg"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "core/services/GameResourceMgr.h"
@@ -81,6 +82,17 @@ TEST_F(VantrelPlayer, ALocalVideoPlaysToItsEndWithProgressEndingAtOneOnce) {
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_EQ(progress.back(), 1.0f);
     EXPECT_TRUE(errors.empty());
+
+    // The last picture stays until the next play, which clears it first: here one with nothing to play.
+    auto shows = [&] {
+        const std::vector<std::uint8_t>& rgba = vantrel->videoPlayer->GetTexture().Pixels().rgba;
+        return std::any_of(rgba.begin(), rgba.end(), [](std::uint8_t byte) { return byte != 0; });
+    };
+    ASSERT_TRUE(vantrel->videoPlayer->GetTexture());
+    EXPECT_TRUE(shows());
+    vantrel->Play("", "", true, false);
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(steps.size(), 4u);
 }
 
 TEST_F(VantrelPlayer, ResumingPutsPictureAndSeparateSoundAtTheSameTime) {

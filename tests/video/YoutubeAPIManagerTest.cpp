@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "video/VideoSiteFixture.h"
 
 namespace Quenvar::Music {
@@ -194,6 +197,80 @@ TEST_F(YoutubeApi, DetailsOfOneVideoById) {
     EXPECT_EQ(
         server.Asked().at(0),
         "/api/youtube/v3/videos?id=a%20b&part=snippet,id,contentDetails,statistics&key=" + std::string(Key));
+}
+
+TEST_F(YoutubeApi, TheFurtherOperationsAskTheirPathsAndFillTheirFields) {
+    server.Serve("/api/youtube/v3/search",
+                 R"({"items": [{"id": {"videoId": "c1"}, "snippet": {"title": "C"}}]})");
+    server.Serve("/api/youtube/v3/search/",
+                 R"({"items": [{"id": {"videoId": "s1", "channelId": "UC9"}, "snippet": {"title": "S",
+                     "description": "about", "thumbnails": {"default": {"url": "https://img.test/ch.jpg"}}}}]})");
+    server.Serve("/api/youtube/v3/commentThreads/", R"({"items": [
+        {"snippet": {"topLevelComment": {"snippet": {"authorDisplayName": "Ann", "textOriginal": "nice",
+            "authorChannelId": {"value": "UCann"}, "canRate": true, "likeCount": 4}}}},
+        {"snippet": {"topLevelComment": {"snippet": {"authorChannelId": "UCbob", "likeCount": "many"}}}}]})");
+    server.Serve("/api/youtube/v3/playlistItems/",
+                 R"({"items": [{"contentDetails": {"videoId": "p1"}, "snippet": {"title": "P"}}]})");
+
+    int answered = 0;
+    auto count = [&](auto&&...) { ++answered; };
+    const std::string key = "&key=" + std::string(Key);
+    struct Case {
+        std::function<void()> call;
+        std::string target;
+    };
+    const Case cases[] = {
+        {[&] { api->GetChannelVideos("UC 1", 5, count); },
+         "/api/youtube/v3/search?order=date&type=video&part=snippet&channelId=UC%201&maxResults=5" + key},
+        {[&] {
+             api->Search("a b", 7, YoutubeSearchOrderFilter::rating, YoutubeSafeSearchFilter::strict,
+                         "videoDuration=short", count);
+         },
+         "/api/youtube/v3/search/?q=a%20b&type=video&maxResults=7&part=snippet,id" + key +
+             "&order=rating&safeSearch=strict&videoDuration=short"},
+        {[&] {
+             api->SearchForChannels("band", 3, YoutubeSearchOrderFilter::none,
+                                    YoutubeSafeSearchFilter::moderate, count);
+         },
+         "/api/youtube/v3/search/?q=band&type=channel&maxResults=3&part=snippet,id" + key +
+             "&safeSearch=moderate"},
+        {[&] {
+             api->SearchByLocation("x", 4, 10, 37.5f, -122.25f, YoutubeSearchOrderFilter::date,
+                                   YoutubeSafeSearchFilter::none, "", count);
+         },
+         "/api/youtube/v3/search/?type=video&q=x&location=37.5%2C-122.25&locationRadius=10mi"
+         "&part=snippet,id&maxResults=4" +
+             key + "&order=date&safeSearch=none"},
+        {[&] { api->GetComments("v1", count); },
+         "/api/youtube/v3/commentThreads/?videoId=v1&part=snippet%2Creplies" + key},
+        {[&] { api->GetPlaylistItems("PL1", 9, count); },
+         "/api/youtube/v3/playlistItems/?playlistId=PL1&maxResults=9&part=snippet%2CcontentDetails" + key},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].target);
+        cases[i].call();
+        ASSERT_TRUE(FramesUntil([&] { return answered == int(i) + 1; }));
+        EXPECT_EQ(server.Asked().back(), cases[i].target);
+        if (i == 2) {
+            ASSERT_EQ(api->channels.size(), 1u);
+            EXPECT_EQ(api->channels[0].id, "UC9");
+            EXPECT_EQ(api->channels[0].thumbnail, "https://img.test/ch.jpg");
+        }
+    }
+    ASSERT_EQ(api->searchResults.size(), 1u);
+    EXPECT_EQ(api->searchResults[0].id, "s1");
+    ASSERT_EQ(api->comments.size(), 2u);
+    EXPECT_EQ(api->comments[0].authorDisplayName, "Ann");
+    EXPECT_EQ(api->comments[0].authorChannelId, "UCann");
+    EXPECT_TRUE(api->comments[0].canRate);
+    EXPECT_EQ(api->comments[0].likeCount, 4);
+    // A channel id sent as a plain text, and a count that is no number.
+    EXPECT_EQ(api->comments[1].authorChannelId, "UCbob");
+    EXPECT_EQ(api->comments[1].likeCount, 0);
+    ASSERT_EQ(api->playslistItems.size(), 1u);
+    EXPECT_EQ(api->playslistItems[0].videoId, "p1");
+    EXPECT_EQ(api->playslistItems[0].snippet->title, "P");
+    EXPECT_FALSE(KeyLogged());
 }
 
 TEST_F(YoutubeApi, WithoutTheAddressOrTheKeyNothingIsSent) {

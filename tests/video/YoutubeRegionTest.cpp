@@ -45,6 +45,16 @@ TEST_F(Region, TheLookupsCountryIsTakenWhenTheSiteListsItElseUs) {
               server.Url("/site/feed/trending?bp=4gINGgt5dG1hX2NoYXJ0cw%3D%3D"));
 }
 
+TEST_F(Region, OnlyTheCountriesOfTheRegionListAreKept) {
+    server.Serve("/region/json", R"({"countryCode":"VN"})");
+    StaticData::Current().youtubeRegionList = {"JP", "KR"};
+    EXPECT_TRUE(Detect());
+    EXPECT_EQ(StaticData::Current().regionCode, "US");
+    StaticData::Current().youtubeRegionList.push_back("VN");
+    EXPECT_TRUE(Detect());
+    EXPECT_EQ(StaticData::Current().regionCode, "VN");
+}
+
 TEST_F(Region, WithNoLookupServiceNothingIsSentAndTheRegionIsUs) {
     Settings::Current().Set("REGION_URL", "");
     EXPECT_TRUE(Detect());

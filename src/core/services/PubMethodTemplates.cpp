@@ -50,4 +50,8 @@ Sprite GetRewardIcon(Data::RewardType type) {
     return {};
 }
 
+void ClearOutRenderTexture(Texture renderTexture) {
+    if (renderTexture) renderTexture.Erase();
+}
+
 }  // namespace Quenvar::Music::PubMethod

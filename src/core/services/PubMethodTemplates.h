@@ -6,6 +6,7 @@
 #include "core/services/Prefab.h"
 #include "data/tables/RewardType.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 
 /// Building objects from interface templates, and the pictures that views show.
@@ -28,5 +29,9 @@ Ref<SceneObject> GetInstanceGObyPrefab(const Prefab& prefab, Ref<SceneObject> pa
 /// The icon of a reward of experience, gold, diamonds or lives, sized in reference units; an empty sprite
 /// for any other kind.
 Sprite GetRewardIcon(Data::RewardType type);
+
+/// Clears the pixels that a view shows through `renderTexture` to transparent, so that the last picture of
+/// a video does not linger once another starts. The handle shares its pixels; an empty one is left alone.
+void ClearOutRenderTexture(Texture renderTexture);
 
 }  // namespace Quenvar::Music::PubMethod

@@ -219,10 +219,6 @@ void VideoPlayer::SetVolume(float newVolume) {
     if (clock) clock->SetVolume(volume);
 }
 
-void VideoPlayer::ClearTexture() {
-    if (texture) texture.Erase();
-}
-
 void VideoPlayer::StartDecoders(double seconds) {
     StopDecoders();
     if (!AudioSystem::Exists()) return Fail("the engine is not running");

@@ -89,8 +89,6 @@ public:
 
     /// The picture, made when the video is prepared and kept for the player's life while its size holds.
     const Texture& GetTexture() const { return texture; }
-    /// Clears the picture to transparent.
-    void ClearTexture();
 
     void OnPrepared(std::function<void()> callback) { onPrepared = std::move(callback); }
     /// Called once each time the video reaches its end, looping or not.
