@@ -149,8 +149,10 @@ Renderer& HeadlessHost::Graphics() {
 }
 
 void HeadlessHost::Present() {
-    // Nothing is shown, so the frame stays in the back buffer where `Pixels` reads it.
+    // Nothing is shown, so the frame stays in the back buffer where `Pixels` reads it; it is finished
+    // all the same, or the driver would keep every frame's work.
     window->Graphics().DrawFrame();
+    window->Graphics().Finish();
 }
 
 void HeadlessHost::Vibrate(int) {

@@ -79,6 +79,14 @@ void SdlRenderer::Present() {
     SDL_RenderPresent(renderer);
 }
 
+void SdlRenderer::Finish() {
+    SDL_RenderFlush(renderer);
+    // The GL context's own queue too: a software driver holds each draw's data until it is flushed.
+    using GlFlush = void (*)();
+    static GlFlush glFlush = reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
+    if (glFlush && SDL_GL_GetCurrentContext()) glFlush();
+}
+
 void SdlRenderer::Clear(Color color) {
     VertexColor c = VertexColor::Premultiplied(color);
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -30,6 +30,9 @@ public:
 
     void SetVsync(bool on);
     void Present();
+    /// Runs what was drawn and lets the driver let go of it, leaving the frame in the back buffer: for a
+    /// renderer whose frames are never shown, which would otherwise keep every frame's work queued.
+    void Finish();
     /// Whether textures blend as premultiplied colour; false on the software fallback.
     bool Premultiplies() const { return premultiplied; }
     /// The driver in use, as SDL names it ("opengl", "software").
