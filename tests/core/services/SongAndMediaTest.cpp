@@ -49,9 +49,9 @@ TEST_F(SongLoading, ADeviceSongWithoutItsLevelFileStillGivesItsClip) {
             [&](std::optional<AudioClip> clip, std::optional<TextAsset> text) {
                 outcomes.push_back(std::string(clip ? "clip" : "none") + "+" + (text ? text->name : "none"));
             });
-    // The clip is read on a thread of its own.
+    // Each clip is read on a thread of its own, so the two may finish in either order.
     FramesUntil([&] { return outcomes.size() == 2; });
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"clip+5", "clip+none"}));
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("clip+5", "clip+none"));
 }
 
 TEST_F(SongLoading, ACoverComesFromThePackageNamedBeforeItsFirstDot) {
