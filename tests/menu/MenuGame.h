@@ -85,7 +85,7 @@ protected:
     TempDir storage;
     std::unique_ptr<Driver> driver;
 
-private:
+    /// Sets a variable for the game, to be put back afterwards.
     void Set(const std::string& name, const std::string& value) {
         const char* old = std::getenv(name.c_str());
         saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
@@ -95,6 +95,7 @@ private:
             setenv(name.c_str(), value.c_str(), 1);
     }
 
+private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Monkey.h"
 #include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
 #include "data/StaticData.h"
@@ -117,6 +118,8 @@ Driver::Driver() {
         Random::Seed(std::uint64_t(Number(seed, "QUENVAR_SEED")));
     Log::SetSink([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Fault && !fault) fault = std::string(line);
+        if (level == Log::Level::Fault && !loggedFault) loggedFault = std::string(line);
+        if (level == Log::Level::Error && !loggedError) loggedError = std::string(line);
         static constexpr const char* Prefixes[] = {"", "warning: ", "error: ", "fault: "};
         std::fprintf(stderr, "%s%.*s\n", Prefixes[int(level)], int(line.size()), line.data());
     });
@@ -197,6 +200,10 @@ json Driver::Command(std::string_view name, std::string_view rest) {
         need(1);
         double late = args.size() > 1 ? Number(args[1], "a delay") : 0;
         return AutoPlay(Number(args[0], "a time"), late);
+    } else if (name == "monkey") {
+        need(1);
+        std::uint64_t seed = args.size() > 1 ? std::uint64_t(Number(args[1], "a seed")) : 1;
+        return Monkey(*this, seed).Run(std::int64_t(Number(args[0], "a count")));
     } else if (name == "see") {
         return See(rest);
     } else if (name == "state") {
@@ -213,6 +220,13 @@ json Driver::Command(std::string_view name, std::string_view rest) {
         throw std::invalid_argument(fmt::format("there is no command \"{}\"", name));
     }
     return json::object();
+}
+
+std::optional<std::string> Driver::TakeLoggedProblem() {
+    std::optional<std::string> problem = loggedFault ? loggedFault : loggedError;
+    loggedFault.reset();
+    loggedError.reset();
+    return problem;
 }
 
 void Driver::Frame() {
