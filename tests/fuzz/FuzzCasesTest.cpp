@@ -30,8 +30,8 @@ TEST(FuzzCases, EveryInputThatOnceFoundAFaultIsReadSafely) {
         }
     }
     Log::SetSink(std::move(quiet));
-    // The folder is part of the tree; finding none means the test is looking in the wrong place.
-    EXPECT_TRUE(fs::is_directory(QUENVAR_FUZZ_CASES));
+    // The cases are part of the tree; finding none means the test is looking in the wrong place.
+    EXPECT_GT(replayed, 0u) << QUENVAR_FUZZ_CASES;
 }
 
 }  // namespace

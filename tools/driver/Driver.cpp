@@ -1,8 +1,13 @@
 #include "Driver.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -11,6 +16,8 @@
 #include "Monkey.h"
 #include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
+#include "core/services/ObjectPools.h"
+#include "core/services/TimerHelper.h"
 #include "data/StaticData.h"
 #include "data/records/RecordJson.h"
 #include "engine/Background.h"
@@ -18,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/anim/TweenRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Settings.h"
 #include "engine/net/Http.h"
@@ -25,8 +33,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/OnScreen.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Schedule.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/GamePlaySys.h"
 #include "gameplay/GamePlaySysSceneMgr.h"
@@ -204,6 +214,8 @@ json Driver::Command(std::string_view name, std::string_view rest) {
         need(1);
         std::uint64_t seed = args.size() > 1 ? std::uint64_t(Number(args[1], "a seed")) : 1;
         return Monkey(*this, seed).Run(std::int64_t(Number(args[0], "a count")));
+    } else if (name == "footprint") {
+        return Footprint();
     } else if (name == "see") {
         return See(rest);
     } else if (name == "state") {
@@ -391,6 +403,29 @@ json Driver::See(std::string_view path) {
         objects.push_back(std::move(entry));
     });
     return {{"objects", std::move(objects)}};
+}
+
+json Driver::Footprint() {
+    // The tile pools grow to the longest song played so far and stay, as pools should: counted apart.
+    auto pools = Music::QGameCore::Exists() ? Music::QGameCore::GetInstance().GetObjectPools().Container()
+                                            : Ref<SceneObject>();
+    std::int64_t objects = 0, pooled = 0;
+    ForEachObject([&](SceneObject& object) {
+        bool inPool = pools && (&object == pools.Get() || object.IsBelow(*pools));
+        ++(inPool ? pooled : objects);
+    });
+    std::size_t timers = Music::TimerHelper::LiveCount() + Schedule::PendingCount() + Routines::Count() +
+                         TweenRunner::Current().Count();
+    std::int64_t residentPages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%*d %" SCNd64, &residentPages) != 1) residentPages = 0;
+        std::fclose(statm);
+    }
+    return {{"heapBytes", mallinfo2().uordblks},
+            {"residentBytes", residentPages * sysconf(_SC_PAGESIZE)},
+            {"objects", objects},
+            {"pooled", pooled},
+            {"timers", timers}};
 }
 
 json Driver::State() {

@@ -48,6 +48,9 @@ private:
     nlohmann::json Command(std::string_view name, std::string_view rest);
     nlohmann::json See(std::string_view path);
     nlohmann::json State();
+    /// What a leak would make grow: `heapBytes` in use, `residentBytes`, the scene's `objects` apart from
+    /// the `pooled` tiles, and `timers` (timers, scheduled calls, routines and tweens).
+    nlohmann::json Footprint();
     /// `seconds` of frames in which every true tile near the judging line is touched `lateMilliseconds`
     /// after its beat, held to its end when it is long; stops when the run ends.
     nlohmann::json AutoPlay(double seconds, double lateMilliseconds);
