@@ -11,6 +11,10 @@ jobs=${JOBS:-4}
 chunk=${CHUNK:-5000}
 cmake --build --preset "$preset" --target drive >/dev/null
 
+# What each game answered and logged stays in OUT (build/monkey) for a look afterwards.
+out=${OUT:-build/monkey}
+rm -rf "$out"
+mkdir -p "$out"
 work=$(mktemp -d)
 trap 'kill $peer 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/music/sub" "$work/peer"
@@ -43,21 +47,23 @@ for job in $(seq 1 "$jobs"); do
             QUENVAR_MEMORY_MB="$memory" QUENVAR_NOW=1800000000 QUENVAR_SEED="$job" LP_NUM_THREADS=1 \
             QUENVAR_API_URL="$url" QUENVAR_WEB_APP_URL="$url" QUENVAR_VIDEO_SITE_URL="$url" \
             QUENVAR_VIDEO_API_URL="$url" QUENVAR_SUGGEST_URL="$url" QUENVAR_REGION_URL="$url" \
-            build/"$preset"/drive >"$work/answers$job" 2>"$work/log$job"
-        echo "exit $?" >>"$work/answers$job"
+            build/"$preset"/drive >"$out/answers$job" 2>"$out/log$job"
+        echo "exit $?" >>"$out/answers$job"
     ) &
     pids="$pids $!"
 done
-wait $pids
+for pid in $pids; do
+    wait "$pid" || echo "wait for $pid ended with $?"
+done
 seconds=$(($(date +%s) - started))
 
 found=0
 for job in $(seq 1 "$jobs"); do
     echo "game $job:"
-    cat "$work/answers$job"
-    grep -q '"ok":false' "$work/answers$job" && found=1
-    grep -q "ERROR: AddressSanitizer\|runtime error" "$work/log$job" && found=1 && grep -A30 "ERROR\|runtime error" "$work/log$job" | head -60
+    cat "$out/answers$job"
+    grep -q '"ok":false' "$out/answers$job" && found=1
+    grep -q "ERROR: AddressSanitizer\|runtime error" "$out/log$job" && found=1 && grep -A30 "ERROR\|runtime error" "$out/log$job" | head -60
 done
-done=$(grep -ho '"actions":[0-9]*' "$work"/answers* | cut -d: -f2 | awk '{ s += $1 } END { print s + 0 }')
+done=$(grep -ho '"actions":[0-9]*' "$out"/answers* | cut -d: -f2 | awk '{ s += $1 } END { print s + 0 }')
 echo "$done actions in $seconds s; $([ $found = 0 ] && echo "nothing found" || echo "FOUND something")"
 exit $found

@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -34,6 +35,8 @@ constexpr std::size_t RecentActions = 40;
 /// The furthest the device's date is moved either way, in days.
 constexpr int MaxDateShiftDays = 40;
 constexpr int MaxFingers = 4;
+/// How much of what shows a find reports.
+constexpr std::size_t MaxShownBytes = 4000;
 /// One frame in this many waits for real time while work is busy outside the frames.
 constexpr std::int64_t RealTimeEvery = 16;
 
@@ -279,6 +282,7 @@ bool Monkey::InReach(SceneObject& object) {
 
 void Monkey::Escape() {
     auto& host = driver.Host();
+    std::vector<std::string> tries;
     for (int attempt = 0; attempt < MaxTries; ++attempt) {
         if (TabBarInReach()) {
             ++escapes;
@@ -296,12 +300,12 @@ void Monkey::Escape() {
         Ref<SceneObject> wayOut;
         if (!ways.empty() && random() % 4 != 0) wayOut = ways[random() % ways.size()];
         if (auto rect = wayOut ? driver.RectOf(*wayOut) : std::nullopt) {
-            Note(fmt::format("way out: tap {}", wayOut->Name()));
+            tries.push_back(fmt::format("tap {}", wayOut->Name()));
             host.Down(0, rect->Center().x, rect->Center().y);
             Frame();
             host.Up(0);
         } else {
-            Note("way out: back");
+            tries.push_back("back");
             host.Press(Key::Back);
         }
         // Dialogs ease out and screens load before the next try.
@@ -313,7 +317,11 @@ void Monkey::Escape() {
         auto selectable = object.Get<Selectable>();
         if (selectable && selectable->IsInteractable() && driver.RectOf(object)) shown += " " + object.Name();
     });
-    Find(fmt::format("no way back to the tab bar after {} tries; can be tapped:{}", MaxTries, shown));
+    std::string screen;
+    for (const auto& object : driver.Run("see")["objects"]) screen += " " + object.value("path", "");
+    if (screen.size() > MaxShownBytes) screen.resize(MaxShownBytes);
+    Find(fmt::format("no way back to the tab bar after {} tries ({}); can be tapped:{}; shows:{}", MaxTries,
+                     fmt::join(tries, ", "), shown, screen));
 }
 
 void Monkey::Find(const std::string& what) {
