@@ -289,7 +289,7 @@ void Monkey::Escape() {
             sinceTabBar = 0;
             return;
         }
-        // A way out that nothing covers, or the back key, at random: a fixed order can go round in a
+        // A way out that nothing covers or the back key, at random: a fixed order can go round in a
         // circle, as when the back key asks to quit and the way out of that is the back key's dialog again.
         std::vector<Ref<SceneObject>> ways;
         ForEachShown([&](SceneObject& object) {
@@ -297,11 +297,25 @@ void Monkey::Escape() {
             if (selectable && selectable->IsInteractable() && IsWayOut(object.Name()) && InReach(object))
                 ways.emplace_back(&object);
         });
-        Ref<SceneObject> wayOut;
-        if (!ways.empty() && random() % 4 != 0) wayOut = ways[random() % ways.size()];
-        if (auto rect = wayOut ? driver.RectOf(*wayOut) : std::nullopt) {
+        // Or a tap on something that shows, as a player taps what glows: a run that waits after a pause
+        // goes on only once its tile is tapped.
+        std::vector<Rect> things;
+        ForEachShown([&](SceneObject& object) {
+            if (auto look = OnScreen::Of(object); look && look->pixels.width > 0 && look->pixels.height > 0)
+                things.push_back(look->pixels);
+        });
+        int choice = int(random() % 4);
+        if ((choice == 1 || choice == 2) && !ways.empty()) {
+            Ref<SceneObject> wayOut = ways[random() % ways.size()];
+            Vec2 at = driver.RectOf(*wayOut)->Center();
             tries.push_back(fmt::format("tap {}", wayOut->Name()));
-            host.Down(0, rect->Center().x, rect->Center().y);
+            host.Down(0, at.x, at.y);
+            Frame();
+            host.Up(0);
+        } else if (choice >= 1 && !things.empty()) {
+            Vec2 at = things[random() % things.size()].Center();
+            tries.push_back(fmt::format("tap {:.0f},{:.0f}", at.x, at.y));
+            host.Down(0, at.x, at.y);
             Frame();
             host.Up(0);
         } else {
@@ -318,7 +332,9 @@ void Monkey::Escape() {
         if (selectable && selectable->IsInteractable() && driver.RectOf(object)) shown += " " + object.Name();
     });
     std::string screen;
-    for (const auto& object : driver.Run("see")["objects"]) screen += " " + object.value("path", "");
+    // Named first: a loop over a member of the temporary answer would read it after it is gone.
+    nlohmann::json seen = driver.Run("see");
+    for (const auto& object : seen["objects"]) screen += " " + object.value("path", "");
     if (screen.size() > MaxShownBytes) screen.resize(MaxShownBytes);
     Find(fmt::format("no way back to the tab bar after {} tries ({}); can be tapped:{}; shows:{}", MaxTries,
                      fmt::join(tries, ", "), shown, screen));
