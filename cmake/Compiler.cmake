@@ -12,12 +12,20 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 raises both of these falsely inside std::string and std::optional.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+  # Only the fuzzers are built with clang; the tree's warnings are held to g++'s set, not clang's wider one.
+  add_compile_options(-Wno-error)
 endif()
 
 if(QUENVAR_SANITIZE)
   add_compile_options(-fsanitize=${QUENVAR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${QUENVAR_SANITIZE})
+endif()
+
+if(QUENVAR_FUZZ)
+  # Every library is instrumented for coverage; only the fuzzers link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

@@ -15,6 +15,9 @@ double Heard(const AudioSource& source, double rate, double now) {
     if (!source.IsPlaying() || !AudioSystem::Exists()) return -1;
     AudioSystem& audio = AudioSystem::Current();
     Mixer& mixer = audio.GetMixer();
+    // With the player's sound and music both off every voice stands still: nothing is heard to follow, so
+    // the song goes on silent on the engine's clock, as with no sound device.
+    if (mixer.ListenerPaused()) return -1;
     // The mix may move on while it is read: then the reading is of no known frame.
     std::int64_t before = mixer.RenderedFrames();
     double played = source.Time();

@@ -12,7 +12,8 @@ namespace Quenvar::Music {
 /// that frame's time on, so its place is its start plus the time since, times its pitch. Summing frame
 /// lengths instead would drift. Each frame it also reads how far the mixer has played the song, carried to
 /// this frame's time, and when the two disagree for more than a frame (the output ran dry, a device
-/// stalled) it takes the mixer's word.
+/// stalled) it takes the mixer's word. While the listener is paused (sound and music both off) nothing is
+/// heard, and the song goes on silent.
 class SongClock {
 public:
     /// How far the mixer's reading may stray before it counts as a disagreement.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -177,6 +178,23 @@ TEST_F(SaveFiles, ADamagedFileGivesNoRecordAndIsLeftAlone) {
     ASSERT_TRUE(Files::ReplaceWhole(UserData::FilePath(), ""));
     EXPECT_NE(LoadPlayer().playerID, "QWERTY");
     EXPECT_FALSE(Files::Read(UserData::FilePath())->empty());
+}
+
+// A record whose checksum holds but whose first text claims to be longer than the whole record: refused
+// for that reason, before room is made for it (which for these two lengths is gigabytes, or more than can
+// be had).
+TEST_F(SaveFiles, ALengthPastTheEndOfItsRecordIsRefusedBeforeAnythingIsMadeForIt) {
+    ASSERT_TRUE(UserData::SaveUserData(StoredPlayer()));
+    const std::string payload = Files::Read(UserData::FilePath())->substr(20);
+    for (std::uint64_t length : {std::uint64_t(3) << 30, std::uint64_t(0x5452000000000001)}) {
+        std::string damaged = payload;
+        // After the archive's byte of byte order comes the player id's length.
+        for (int i = 0; i < 8; ++i) damaged[std::size_t(1 + i)] = char((length >> (8 * i)) & 0xFF);
+        UserData read;
+        std::string why;
+        EXPECT_FALSE(SaveFile::Decode(SaveFile::Seal(UserData::Tag, damaged), UserData::Tag, read, why));
+        EXPECT_THAT(why, testing::HasSubstr("runs past the end")) << length;
+    }
 }
 
 TEST_F(SaveFiles, AFailedSaveKeepsTheOldFileAndSaysSo) {

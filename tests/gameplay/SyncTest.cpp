@@ -159,5 +159,18 @@ TEST_F(Sync, EachClickOfTheSongIsHeardAsTheCameraReachesItsPlace) {
     EXPECT_GT(checked, 24);
 }
 
+// With sound and music both off the mixer stands every voice still; the run goes on silent, and does not
+// wait for a song that will never be heard.
+TEST_F(Sync, WithSoundAndMusicOffTheSongGoesOnSilent) {
+    Enter(LevelOf({28}), Tone(30));
+    AudioSystem::Current().GetMixer().SetListenerPaused(true);
+    Start();
+    double before = Play().CameraSongTime();
+    host.Step(120);
+    EXPECT_EQ(GamePlaySys::currentState, GamePlayState::Play);
+    EXPECT_NEAR(Play().CameraSongTime() - before, 2.0, 0.05);
+    AudioSystem::Current().GetMixer().SetListenerPaused(false);
+}
+
 }  // namespace
 }  // namespace Quenvar::Music

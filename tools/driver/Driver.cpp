@@ -1,15 +1,23 @@
 #include "Driver.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "Monkey.h"
 #include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
+#include "core/services/ObjectPools.h"
+#include "core/services/TimerHelper.h"
 #include "data/StaticData.h"
 #include "data/records/RecordJson.h"
 #include "engine/Background.h"
@@ -17,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/anim/TweenRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Settings.h"
 #include "engine/net/Http.h"
@@ -24,8 +33,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/OnScreen.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Schedule.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/GamePlaySys.h"
 #include "gameplay/GamePlaySysSceneMgr.h"
@@ -117,6 +128,8 @@ Driver::Driver() {
         Random::Seed(std::uint64_t(Number(seed, "QUENVAR_SEED")));
     Log::SetSink([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Fault && !fault) fault = std::string(line);
+        if (level == Log::Level::Fault && !loggedFault) loggedFault = std::string(line);
+        if (level == Log::Level::Error && !loggedError) loggedError = std::string(line);
         static constexpr const char* Prefixes[] = {"", "warning: ", "error: ", "fault: "};
         std::fprintf(stderr, "%s%.*s\n", Prefixes[int(level)], int(line.size()), line.data());
     });
@@ -201,6 +214,12 @@ json Driver::Command(std::string_view name, std::string_view rest) {
         need(1);
         double late = args.size() > 1 ? Number(args[1], "a delay") : 0;
         return AutoPlay(Number(args[0], "a time"), late);
+    } else if (name == "monkey") {
+        need(1);
+        std::uint64_t seed = args.size() > 1 ? std::uint64_t(Number(args[1], "a seed")) : 1;
+        return Monkey(*this, seed).Run(std::int64_t(Number(args[0], "a count")));
+    } else if (name == "footprint") {
+        return Footprint();
     } else if (name == "see") {
         return See(rest);
     } else if (name == "state") {
@@ -217,6 +236,13 @@ json Driver::Command(std::string_view name, std::string_view rest) {
         throw std::invalid_argument(fmt::format("there is no command \"{}\"", name));
     }
     return json::object();
+}
+
+std::optional<std::string> Driver::TakeLoggedProblem() {
+    std::optional<std::string> problem = loggedFault ? loggedFault : loggedError;
+    loggedFault.reset();
+    loggedError.reset();
+    return problem;
 }
 
 void Driver::Frame() {
@@ -381,6 +407,29 @@ json Driver::See(std::string_view path) {
         objects.push_back(std::move(entry));
     });
     return {{"objects", std::move(objects)}};
+}
+
+json Driver::Footprint() {
+    // The tile pools grow to the longest song played so far and stay, as pools should: counted apart.
+    auto pools = Music::QGameCore::Exists() ? Music::QGameCore::GetInstance().GetObjectPools().Container()
+                                            : Ref<SceneObject>();
+    std::int64_t objects = 0, pooled = 0;
+    ForEachObject([&](SceneObject& object) {
+        bool inPool = pools && (&object == pools.Get() || object.IsBelow(*pools));
+        ++(inPool ? pooled : objects);
+    });
+    std::size_t timers = Music::TimerHelper::LiveCount() + Schedule::PendingCount() + Routines::Count() +
+                         TweenRunner::Current().Count();
+    std::int64_t residentPages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%*d %" SCNd64, &residentPages) != 1) residentPages = 0;
+        std::fclose(statm);
+    }
+    return {{"heapBytes", mallinfo2().uordblks},
+            {"residentBytes", residentPages * sysconf(_SC_PAGESIZE)},
+            {"objects", objects},
+            {"pooled", pooled},
+            {"timers", timers}};
 }
 
 json Driver::State() {

@@ -38,13 +38,19 @@ public:
     /// Where an object shows on the window: its own look, or what its children show.
     std::optional<Rect> RectOf(const SceneObject& object);
 
-private:
-    nlohmann::json Command(std::string_view name, std::string_view rest);
     /// Runs one frame, letting real time pass while background work is busy.
     void Frame();
     void Frames(double seconds);
+    /// The first fault, else the first error, logged since the last call; for checks between frames.
+    std::optional<std::string> TakeLoggedProblem();
+
+private:
+    nlohmann::json Command(std::string_view name, std::string_view rest);
     nlohmann::json See(std::string_view path);
     nlohmann::json State();
+    /// What a leak would make grow: `heapBytes` in use, `residentBytes`, the scene's `objects` apart from
+    /// the `pooled` tiles, and `timers` (timers, scheduled calls, routines and tweens).
+    nlohmann::json Footprint();
     /// `seconds` of frames in which every true tile near the judging line is touched `lateMilliseconds`
     /// after its beat, held to its end when it is long; stops when the run ends.
     nlohmann::json AutoPlay(double seconds, double lateMilliseconds);
@@ -58,6 +64,8 @@ private:
     bool failed = false;
     /// The first fault that a callback raised during the running command.
     std::optional<std::string> fault;
+    /// The first fault and the first error logged since `TakeLoggedProblem`.
+    std::optional<std::string> loggedFault, loggedError;
 };
 
 }  // namespace Quenvar

@@ -7,6 +7,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Template.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -37,7 +38,8 @@ void GameEffectMgr::PlayEffect(EffectType type, Owner owner, Action finish, std:
     Ref<SceneObject> instance;
     if (entry != effInfos.end()) {
         instance = Instance(type);
-        if (!instance) {
+        // An effect whose template the content lacks shows nothing, which is no fault to log.
+        if (!instance && Templates::Exists(entry->second.resPath)) {
             instance = PubMethod::GetInstanceGObyPath(entry->second.resPath, effectGO);
             if (instance) objsDic.insert_or_assign(type, instance);
         }

@@ -9,8 +9,48 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include "engine/Log.h"
+
+namespace Quenvar::Music::Data::SaveFile::Detail {
+/// The bytes of the record being read. No saved text or list has more elements than that, as each takes a
+/// byte at least, so a longer length is damage: it is refused before anything is allocated for it.
+inline thread_local std::size_t recordBytes = 0;
+
+inline void CheckLength(std::size_t length) {
+    if (length > recordBytes) throw cereal::Exception("a length runs past the end of the record");
+}
+}  // namespace Quenvar::Music::Data::SaveFile::Detail
+
+// Found by argument lookup in place of cereal's own loaders, which make room for whatever length a file
+// claims before reading a byte of it.
+namespace cereal {
+
+inline void CEREAL_LOAD_FUNCTION_NAME(PortableBinaryInputArchive& archive, std::string& text) {
+    size_type length = 0;
+    archive(make_size_tag(length));
+    Quenvar::Music::Data::SaveFile::Detail::CheckLength(std::size_t(length));
+    text.resize(std::size_t(length));
+    archive(binary_data(text.data(), text.size()));
+}
+
+template <class T>
+void CEREAL_LOAD_FUNCTION_NAME(PortableBinaryInputArchive& archive, std::vector<T>& list) {
+    size_type length = 0;
+    archive(make_size_tag(length));
+    Quenvar::Music::Data::SaveFile::Detail::CheckLength(std::size_t(length));
+    list.resize(std::size_t(length));
+    if constexpr (std::is_arithmetic_v<T>) {
+        archive(binary_data(list.data(), list.size() * sizeof(T)));
+    } else {
+        for (T& element : list) archive(element);
+    }
+}
+
+}  // namespace cereal
 
 /// The files of the save records. Each holds a small header (the record's tag, the format version, the
 /// length of the record and its checksum) followed by the record itself; bytes after the record are
@@ -50,6 +90,27 @@ bool Write(const std::filesystem::path& path, std::string_view tag, const Record
     return WriteSealed(path, Seal(tag, payload.view()));
 }
 
+/// Reads the record of `tag` from a file's whole `bytes` into `record`; on failure `why` says why and
+/// `record` is left as it was.
+template <class Record>
+bool Decode(std::string_view bytes, std::string_view tag, Record& record, std::string& why) {
+    std::optional<std::string_view> payload = Unseal(bytes, tag, why);
+    if (!payload) return false;
+    try {
+        Detail::recordBytes = payload->size();
+        std::istringstream input{std::string(*payload)};
+        cereal::PortableBinaryInputArchive archive(input);
+        Record read;
+        archive(read);
+        record = std::move(read);
+        return true;
+    } catch (const std::exception& error) {
+        // Includes the allocation failures of a damaged length that the checksum happened to pass.
+        why = fmt::format("it does not hold its record: {}", error.what());
+        return false;
+    }
+}
+
 /// Reads the record of `tag` from `path` into `record`.
 template <class Record>
 Status Read(const std::filesystem::path& path, std::string_view tag, Record& record) {
@@ -62,23 +123,11 @@ Status Read(const std::filesystem::path& path, std::string_view tag, Record& rec
     if (!bytes || bytes->empty()) return Status::Missing;
 
     std::string why;
-    std::optional<std::string_view> payload = Unseal(*bytes, tag, why);
-    if (!payload) {
+    if (!Decode(*bytes, tag, record, why)) {
         Log::Error("{} is damaged: {}", path.string(), why);
         return Status::Damaged;
     }
-    try {
-        std::istringstream input{std::string(*payload)};
-        cereal::PortableBinaryInputArchive archive(input);
-        Record read;
-        archive(read);
-        record = std::move(read);
-        return Status::Loaded;
-    } catch (const std::exception& error) {
-        // Includes the allocation failures of a damaged length that the checksum happened to pass.
-        Log::Error("{} does not hold its record: {}", path.string(), error.what());
-        return Status::Damaged;
-    }
+    return Status::Loaded;
 }
 
 }  // namespace Quenvar::Music::Data::SaveFile

@@ -15,7 +15,6 @@
 namespace Quenvar::Music::Data {
 namespace {
 
-constexpr std::string_view Tag = "QMPL";
 constexpr std::string_view VersionKey = "versiongame";
 constexpr std::string_view FirstVersion = "1.0.0";
 constexpr int PlayerIdLength = 6;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records/DailyRewardData.h"
@@ -71,6 +72,8 @@ struct UserData {
     std::int32_t levelClaim = 0;
 
     /// The file in the storage folder.
+    /// The save file's tag, which tells its record from the others.
+    static constexpr std::string_view Tag = "QMPL";
     static std::filesystem::path FilePath();
 
     /// Reads the player record, or makes a new one when there is none (or the file is empty); then

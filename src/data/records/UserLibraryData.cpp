@@ -5,12 +5,6 @@
 #include "data/records/SaveFile.h"
 
 namespace Quenvar::Music::Data {
-namespace {
-
-constexpr std::string_view Tag = "QMLB";
-
-}  // namespace
-
 std::filesystem::path UserLibraryData::FilePath() {
     return StoragePaths::StorageDir() / "libraryData.dat";
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/records/LibrarySongData.h"
 #include "data/records/LibrarySongDatalist.h"
@@ -17,6 +18,8 @@ struct UserLibraryData {
     std::string playerID;
     LibrarySongDatalist songList;
 
+    /// The save file's tag, which tells its record from the others.
+    static constexpr std::string_view Tag = "QMLB";
     static std::filesystem::path FilePath();
 
     /// The stored library, or a new empty one (not yet saved) for the loaded player when there is no

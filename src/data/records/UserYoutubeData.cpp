@@ -8,8 +8,6 @@
 namespace Quenvar::Music::Data {
 namespace {
 
-constexpr std::string_view Tag = "QMVD";
-
 /// Changes `songs` and saves; a deleted song takes its folder with it.
 bool HandleAndSave(UserYoutubeData& record, std::vector<YoutubeSongData>& songs, const YoutubeSongData& data,
                    int action) {

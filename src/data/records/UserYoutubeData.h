@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/records/HotSongYoutubeDataList.h"
 #include "data/records/MyListSongYoutubeDataList.h"
@@ -20,6 +21,8 @@ struct UserYoutubeData {
     MyListSongYoutubeDataList myList;
     HotSongYoutubeDataList hotSong;
 
+    /// The save file's tag, which tells its record from the others.
+    static constexpr std::string_view Tag = "QMVD";
     static std::filesystem::path FilePath();
 
     /// As for the library: the stored record, a new unsaved one when there is none, nothing when the

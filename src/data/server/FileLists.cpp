@@ -107,6 +107,11 @@ std::optional<std::vector<FileChecksum>> ParseFileList(std::string_view text) {
         if (!entry) return std::nullopt;
         entries.push_back(std::move(*entry));
     }
+    // A file listed twice has two answers to what it should be, and only one can be right.
+    std::vector<std::string_view> names;
+    for (const FileChecksum& entry : entries) names.push_back(entry.fileName);
+    std::sort(names.begin(), names.end());
+    if (std::adjacent_find(names.begin(), names.end()) != names.end()) return std::nullopt;
     return entries;
 }
 

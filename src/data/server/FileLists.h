@@ -10,8 +10,8 @@
 
 /// The text formats of the asset root's lists: "filelist.txt" (one JSON array of name, digest, size and
 /// mandatory flag a line), "version.json" and "downloads.txt". Lists can come from a server, so a reader
-/// takes nothing on trust: a name that could leave the listed folder, a digest that is not one, or a size
-/// out of bounds makes the whole list unreadable.
+/// takes nothing on trust: a name that could leave the listed folder, a digest that is not one, a size out
+/// of bounds or a name listed twice makes the whole list unreadable.
 namespace Quenvar::Music::FileLists {
 
 /// The largest file that a list may name, and the longest list or name that is read.
@@ -38,7 +38,8 @@ std::string FormatFileList(std::vector<FileChecksum> entries);
 /// One line as written; nothing when it is not an array of a safe name, a digest, a size in bounds and
 /// a flag.
 std::optional<FileChecksum> ParseFileListLine(std::string_view line);
-/// Every non-empty line; nothing when any line is unreadable, or the text is too long.
+/// Every non-empty line; nothing when any line is unreadable, a name is listed twice, or the text is too
+/// long.
 std::optional<std::vector<FileChecksum>> ParseFileList(std::string_view text);
 
 /// The text of "version.json", and the version that such a text holds.

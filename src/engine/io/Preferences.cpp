@@ -142,7 +142,8 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     if (!changed) return true;
     Json document = Json::object();
-    for (const auto& [key, value] : values) {
+    for (const auto& entry : values) {
+        const auto& key = entry.first;
         std::visit(
             [&](const auto& held) {
                 using T = std::decay_t<decltype(held)>;
@@ -151,7 +152,7 @@ bool Preferences::Save() {
                 }
                 document[key] = held;
             },
-            value);
+            entry.second);
     }
     // One entry a line, so that a person can read the file and a diff of it.
     if (!Files::ReplaceWhole(file, document.dump(1, '\t', false, Json::error_handler_t::replace) + "\n"))

@@ -59,6 +59,11 @@ bool IsPending(Id id) {
     return found != calls.end() && !found->second.cancelled;
 }
 
+std::size_t PendingCount() {
+    return std::size_t(
+        std::count_if(calls.begin(), calls.end(), [](const auto& call) { return !call.second.cancelled; }));
+}
+
 void RunDue() {
     if (calls.empty()) return;
     // Calls made while running wait for the next frame.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,8 @@ Id Every(Owner owner, double first, double period, Action action, bool realTime 
 /// Drops a pending call; an id that is not pending is ignored.
 void Cancel(Id id);
 bool IsPending(Id id);
+/// How many calls are pending, for telling a leak of them.
+std::size_t PendingCount();
 
 /// Runs the calls that are due. The engine calls it once a frame, after the updates.
 void RunDue();

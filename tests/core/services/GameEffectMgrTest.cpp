@@ -4,6 +4,7 @@
 #include "core/services/PreserveSetting.h"
 #include "core/services/QGCommonFunc.h"
 #include "core/services/ServicesFixture.h"
+#include "engine/Log.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/TestTones.h"
@@ -101,6 +102,10 @@ TEST_F(EffectMgr, ARewardSoundsAndShowsItsEffectOrFinishesAtOnce) {
                           {Data::RewardType::RewardType_Life, false},
                           {Data::RewardType::RewardType_Exp, false},
                           {Data::RewardType::RewardType_Energy, false}};
+    std::vector<std::string> errors;
+    auto previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Error) errors.emplace_back(line);
+    });
     for (const Case& test : cases) {
         int finished = 0;
         effects.ClearAllEff();
@@ -113,6 +118,8 @@ TEST_F(EffectMgr, ARewardSoundsAndShowsItsEffectOrFinishesAtOnce) {
         Frames(110);
         EXPECT_EQ(finished, 1) << int(test.reward);
     }
+    Log::SetSink(std::move(previous));
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 }  // namespace

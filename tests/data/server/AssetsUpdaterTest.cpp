@@ -118,6 +118,8 @@ TEST_F(AssetsUpdating, AListThatNamesAPlaceOutsideTheRootIsRefused) {
         R"(["levels/7","../../x",1,1])",
         R"(["levels/7",""])",
         R"(not json)",
+        // The folder again, which the first line already lists.
+        R"(["levels/","",0,1])",
     };
     for (const std::string& line : unsafe) {
         std::string text = fmt::format("[\"levels/\",\"\",0,0]\n{}\n", line);
