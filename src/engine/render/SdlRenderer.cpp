@@ -81,10 +81,11 @@ void SdlRenderer::Present() {
 
 void SdlRenderer::Finish() {
     SDL_RenderFlush(renderer);
-    // The GL context's own queue too: a software driver holds each draw's data until it is flushed.
-    using GlFlush = void (*)();
-    static GlFlush glFlush = reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
-    if (glFlush && SDL_GL_GetCurrentContext()) glFlush();
+    // The GL context's own queue too: a software driver holds each draw's data until it is flushed. Looked
+    // up by this renderer, since the GL library may be another one after the video system restarts.
+    if (!SDL_GL_GetCurrentContext()) return;
+    if (!glFlush) glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    if (glFlush) glFlush();
 }
 
 void SdlRenderer::Clear(Color color) {

@@ -39,6 +39,8 @@ public:
     const char* DriverName() const;
 
 private:
+    /// The GL context's flush, once looked up.
+    void (*glFlush)() = nullptr;
     struct Upload {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
