@@ -1,5 +1,6 @@
 #include "dialogs/GameDialogMgr.h"
 
+#include "dialogs/AlbumDialog.h"
 #include "dialogs/BuyLifeDialog.h"
 #include "dialogs/CollectionInfoDialog.h"
 #include "dialogs/ConfirmDialog.h"
@@ -31,6 +32,7 @@ GameDialogMgr::GameDialogMgr() {
     Register(DialogType::WheelDialog, std::make_unique<WheelDialog>());
     Register(DialogType::CollectionInfoDialog, std::make_unique<CollectionInfoDialog>());
     Register(DialogType::YoutubeInfoDialog, std::make_unique<CollectionInfoDialog>());
+    Register(DialogType::AlbumDialog, std::make_unique<AlbumDialog>());
 }
 
 GameDialogMgr::~GameDialogMgr() = default;
@@ -149,6 +151,12 @@ void GameDialogMgr::OpenPlayBuyDialog(std::string titleKey, std::string contentK
                                   typeUnlock, costType, costValue, std::move(yesCallback),
                                   std::move(noCallback));
     PushDialog(DialogType::PlayBuyDialog);
+}
+
+void GameDialogMgr::OpenAlbumDialog(std::shared_ptr<AlbumItemModel> model) {
+    if (auto* dialog = GetInstanceDialog<AlbumDialog>(DialogType::AlbumDialog))
+        dialog->ShowAlbumDialog(std::move(model));
+    PushDialog(DialogType::AlbumDialog);
 }
 
 }  // namespace Quenvar::Music

@@ -14,6 +14,7 @@
 namespace Quenvar::Music {
 
 class ISettingTabUICallback;
+struct AlbumItemModel;
 
 /// Holds every dialog of the game, one object per type for the life of the program, and opens them over
 /// whatever screen asks. It stacks what it opened, so that the back key closes the most recent dialog
@@ -74,6 +75,9 @@ public:
     void OpenPlayBuyDialog(std::string titleKey, std::string contentKey, TextParams param, bool bType,
                            Data::SongUnlockType typeUnlock, Data::CostType costType, float costValue,
                            Action yesCallback, Action noCallback);
+
+    /// One album's songs to preview, and its price.
+    void OpenAlbumDialog(std::shared_ptr<AlbumItemModel> model);
 
     /// Entries bottom first, for tests and tools.
     const std::vector<DialogBase*>& Stack() const { return dialogStack; }
