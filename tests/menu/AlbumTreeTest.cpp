@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include "core/services/PreserveSetting.h"
 #include "data/tables/GameAlbumsConfigDataMap.h"
 #include "data/tables/GameSongsConfigDataMap.h"
 #include "data/tables/LocalDataManager.h"
+#include "dialogs/AboutDialog.h"
 #include "dialogs/AlbumDialog.h"
 #include "dialogs/GameDialogMgr.h"
 #include "engine/scene/Template.h"
@@ -10,6 +12,8 @@
 #include "menu/lists/AlbumEntry.h"
 #include "menu/lists/AlbumItemModel.h"
 #include "menu/lists/AlbumSongModel.h"
+#include "menu/lists/GridScroll.h"
+#include "menu/lists/YoutubeVideoModel.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -226,6 +230,46 @@ TEST_F(AlbumTree, RowsShowPricesOrPlayAndTheirButtonsReachTheMenu) {
     EXPECT_FALSE(Part(locked, "FavouriteButton"));
     EXPECT_TRUE(Part(locked, "FavouriteDisable"));
     EXPECT_FALSE(Part(locked, "Stars"));
+}
+
+/// Not a check but pictures to look at, in the temporary folder: the album tree with an album folded out
+/// and a song previewing, the video grid in the same place, and the about page, in both languages.
+TEST_F(AlbumTree, DISABLED_Look) {
+    Show(true);
+    std::string folder = std::filesystem::temp_directory_path().string();
+    Ref<SceneObject> tab = Menu().View()->Music()->Root();
+    for (const char* language : {"en", "vi"}) {
+        PreserveSetting::GetInstance().SetLanguage(std::string(language) == "vi" ? 1 : 0);
+        Menu().View()->RefreshGameLanguage();
+        tree->SetActive(true);
+        Entry().SetModels(Albums());
+        Run("wait 0.2");
+        TapAlbum(std::string(language) == "vi" ? 1 : 0);
+        TapOn(Part(RowAt(std::string(language) == "vi" ? 2 : 1), "ListenButton"));
+        Run("wait 0.6");
+        Run(fmt::format("shot {}/album-tree-{}.png", folder, language));
+        Menu().View()->Music()->StopPreview();
+
+        tree->SetActive(false);
+        auto grid = Templates::Instantiate("Prefabs/MainMenuSys/VideoGrid", tab);
+        MusicModels videos;
+        for (int i = 0; i < 6; ++i) {
+            Data::YoutubeSongData video;
+            video.ti = i % 2 ? "Moonlight Sonata, first movement" : "Clair de Lune";
+            video.du = 185000 + i * 31000;
+            videos.push_back(std::make_shared<YoutubeVideoModel>(video, nullptr, nullptr, false,
+                                                                 YoutubeTabEvent::Youtube));
+        }
+        grid->Get<GridScroll>()->SetModels(videos);
+        Run("wait 0.3");
+        Run(fmt::format("shot {}/video-grid-{}.png", folder, language));
+        grid->Destroy();
+
+        AboutDialog::GetInstance().ShowAboutDialog();
+        Run("wait 0.6");
+        Run(fmt::format("shot {}/about-{}.png", folder, language));
+        AboutDialog::GetInstance().Hide();
+    }
 }
 
 }  // namespace

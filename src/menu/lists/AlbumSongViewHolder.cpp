@@ -46,6 +46,7 @@ void AlbumSongViewHolder::CollectViews() {
     downloadIcon = icons.downloadIcon;
     stopIcon = icons.stopIcon;
     playButton = Find("PlayButton");
+    lockMark = Find("LockMark");
 
     MenuLinks::AddButtonMsg(favouriteButton, Guard(this, [this] { OnFavourite(); }));
     MenuLinks::AddButtonMsg(listenButton, Guard(this, [this] {
@@ -95,6 +96,7 @@ void AlbumSongViewHolder::UpdateView(const std::shared_ptr<MusicBaseModel>& mode
     }
 
     SetActive(playButton, song->purchased);
+    SetActive(lockMark, !song->purchased);
     SetActive(favouriteButton, song->purchased);
     SetActive(favouriteDisable, !song->purchased);
     const auto& player = Data::StaticData::Current().userData;

@@ -40,6 +40,8 @@ private:
     Ref<SceneObject> favouriteDisable;
     Ref<SceneObject> listenButton;
     Ref<SceneObject> playButton;
+    /// Stands where play would, until the album is bought.
+    Ref<SceneObject> lockMark;
     Ref<SceneObject> listenIcon;
     Ref<SceneObject> downloadIcon;
     Ref<SceneObject> stopIcon;

@@ -27,7 +27,10 @@ void CommandPanel::DoForAllAdapters(const std::function<void(VirtualList&)>& act
 }
 
 int CommandPanel::FirstCount() const {
-    return Adapters.empty() || !Adapters.front() ? 0 : Adapters.front()->ItemCount();
+    if (Adapters.empty() || !Adapters.front()) return 0;
+    // The adapter's own count: a list that has not started yet knows none of its items.
+    const ListAdapter* adapter = Adapters.front()->Adapter();
+    return adapter ? adapter->ItemCount() : 0;
 }
 
 void CommandPanel::AddItemWithChecks(bool atTail) {
