@@ -112,6 +112,17 @@ TEST_F(AlbumDialogs, PreviewsOneSongAtATimeWhileTheMusicWaits) {
     EXPECT_FALSE(Dialog().IsShowing());
     EXPECT_FALSE(Preview().IsPlaying());
     EXPECT_TRUE(MusicPlaying());
+
+    // And so does the back key.
+    OpenAlbum(GriegAlbum);
+    Listen(1);
+    ASSERT_TRUE(Preview().IsPlaying());
+    Run("back");
+    Pause();
+    EXPECT_FALSE(Dialog().IsShowing());
+    EXPECT_FALSE(Preview().IsPlaying());
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS);
 }
 
 TEST_F(AlbumDialogs, TapsWaitForALoadingSongAndReopeningFreesThem) {
