@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "BenchHost.h"
 #include "engine/Engine.h"
-#include "engine/host/Host.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -55,35 +55,12 @@ public:
     int LastBatchCount() const override { return 0; }
 };
 
-class BenchHost : public Host {
-public:
-    double seconds = 0;
-    SortingRenderer renderer;
-    Size PixelSize() const override { return {720, 1280}; }
-    std::optional<HostEvent> NextEvent() override { return std::nullopt; }
-    void WaitForEvent(double) override {}
-    double SystemSeconds() const override { return seconds; }
-    AudioDevice* Audio() override { return nullptr; }
-    Renderer& Graphics() override { return renderer; }
-    void Present() override { renderer.DrawFrame(); }
-    bool IsHeadless() const override { return true; }
-    void SetTargetFrameRate(int) override {}
-    void SetVsync(int) override {}
-    void KeepScreenOn(bool) override {}
-    void Vibrate(int) override {}
-    bool OpenUrl(std::string_view) override { return false; }
-    std::uint64_t FreeStorageBytes() const override { return 0; }
-    int MemoryMegabytes() const override { return 0; }
-    std::string ClipboardText() override { return {}; }
-    void SetTextInput(bool) override {}
-};
-
 constexpr int Visible = 1000;
 
 /// `visible` sprites in a 7 by 12 grid of lanes around the camera, and `hidden` more in rows above and
 /// below, as the rest of a long song's tiles would be.
 void FrameWith(benchmark::State& state, int hidden) {
-    BenchHost host;
+    BenchHost<SortingRenderer> host;
     Engine::Start(host);
     {
         Sprite tile = Sprite::Whole(Texture::White(), 4);

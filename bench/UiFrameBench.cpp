@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "BenchHost.h"
 #include "engine/Engine.h"
-#include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -21,49 +21,9 @@
 namespace Quenvar {
 namespace {
 
-/// Builds the frame's list and throws it away, as a screen nobody looks at.
-class ListOnlyRenderer : public Renderer {
-public:
-    ListOnlyRenderer() { frame.SetBounds(720, 1280); }
-    int Width() const override { return 720; }
-    int Height() const override { return 1280; }
-    void Clear(Color) override {}
-    void Draw(DrawList&) override {}
-    Image ReadPixels() override { return {}; }
-    int LastBatchCount() const override { return 0; }
-};
-
-class BenchHost : public Host {
-public:
-    std::deque<HostEvent> events;
-    ListOnlyRenderer renderer;
-    Size PixelSize() const override { return {720, 1280}; }
-    std::optional<HostEvent> NextEvent() override {
-        if (events.empty()) return std::nullopt;
-        HostEvent event = events.front();
-        events.pop_front();
-        return event;
-    }
-    void WaitForEvent(double) override {}
-    double SystemSeconds() const override { return 0; }
-    AudioDevice* Audio() override { return nullptr; }
-    Renderer& Graphics() override { return renderer; }
-    void Present() override { renderer.DrawFrame(); }
-    bool IsHeadless() const override { return true; }
-    void SetTargetFrameRate(int) override {}
-    void SetVsync(int) override {}
-    void KeepScreenOn(bool) override {}
-    void Vibrate(int) override {}
-    bool OpenUrl(std::string_view) override { return false; }
-    std::uint64_t FreeStorageBytes() const override { return 0; }
-    int MemoryMegabytes() const override { return 2048; }
-    std::string ClipboardText() override { return {}; }
-    void SetTextInput(bool) override {}
-};
-
 /// A menu-like screen: a list of `rows` song rows (card, title, artist, play button) in a scroll view.
 struct SongList {
-    BenchHost host;
+    BenchHost<> host;
     Ref<SceneObject> content;
     Ref<ScrollView> view;
 

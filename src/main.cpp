@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 
@@ -9,6 +10,23 @@
 #include "engine/io/InstanceLock.h"
 
 using namespace Quenvar;
+
+namespace {
+
+bool running = false;
+
+/// A library that gives up (the display's connection lost, say) ends the process with exit() from inside
+/// a frame, while the engine and its sound thread still run; tearing the statics down under them would
+/// crash. The records are kept as at a quit, and the process ends at once.
+void LeaveFromInsideAFrame() {
+    if (!running) return;
+    running = false;
+    Engine::NoticeQuit();
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+}  // namespace
 
 /// The game in a window. Everything it is told comes from the QUENVAR_* environment.
 int main() {
@@ -33,10 +51,14 @@ int main() {
         DesktopHost host;
         Engine::Start(host);
         Music::GameStart::Start();
+        running = true;
+        std::atexit(LeaveFromInsideAFrame);
         while (Engine::RunFrame()) {
         }
+        running = false;
         Engine::Stop();
     } catch (const std::exception& error) {
+        running = false;
         std::fprintf(stderr, "quenvar-music: %s\n", error.what());
         return 1;
     }

@@ -130,14 +130,19 @@ Host& Engine::CurrentHost() {
     return *state.host;
 }
 
+/// How long a paused game sleeps between looks at its events; a notice that it is back ends the sleep.
+constexpr double PausedWaitSeconds = 0.25;
+
 bool Engine::RunFrame() {
     TakeEvents();
     double now = state.host->SystemSeconds();
     double elapsed = now - state.lastSystemSeconds;
     state.lastSystemSeconds = now;
     if (state.paused) {
-        // Frozen, as on a phone: no time passes and nothing runs until the app comes back.
+        // Frozen, as on a phone: no time passes and nothing runs until the app comes back. The wait keeps
+        // a game in the background from spinning a core on empty frames.
         FreeRetired();
+        state.host->WaitForEvent(PausedWaitSeconds);
         return !state.quit;
     }
     Frame(state.clock ? state.clock(elapsed) : elapsed);
@@ -195,9 +200,16 @@ void Engine::OnQuit(std::function<void()> quitting) {
     state.quitNotices.push_back(std::move(quitting));
 }
 
+void Engine::NoticeQuit() {
+    // Taken out first: a notice that ends the process again finds none left to run.
+    auto notices = std::move(state.quitNotices);
+    state.quitNotices.clear();
+    for (auto& notice : notices) Contain("quit notice", notice);
+}
+
 void Engine::Stop() {
     if (!state.host) return;
-    for (auto& notice : state.quitNotices) Contain("quit notice", notice);
+    NoticeQuit();
     Routines::Reset();
     Schedule::Reset();
     Scenes::Reset();

@@ -42,7 +42,11 @@ public:
     /// Called when the game is about to end, before anything is torn down.
     static void OnQuit(std::function<void()> quitting);
 
-    /// Ends the engine: runs the quit notices, destroys every scene and shuts down the shared services.
+    /// Runs the quit notices, once, so that the game keeps what it must; for a process that is being ended
+    /// from below (a lost display) and cannot wait for `Stop`.
+    static void NoticeQuit();
+    /// Ends the engine: runs the quit notices unless they ran, destroys every scene and shuts down the
+    /// shared services.
     static void Stop();
 };
 

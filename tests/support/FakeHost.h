@@ -37,7 +37,9 @@ public:
         events.pop_front();
         return event;
     }
-    void WaitForEvent(double) override {}
+    /// Seconds the engine asked to sleep for events, summed.
+    double waited = 0;
+    void WaitForEvent(double seconds) override { waited += seconds; }
     double SystemSeconds() const override { return seconds; }
     AudioDevice* Audio() override { return nullptr; }
     ListRenderer renderer;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app/QGameCore.h"
 #include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -25,7 +26,7 @@ void NewScrollText::Awake() {
 }
 
 void NewScrollText::OnDestroy() {
-    Routines::Stop(coroutine);
+    StopScroll();
     textComponent = {};
     cloneTextObject = {};
 }
@@ -58,24 +59,29 @@ float NewScrollText::ScrollLength() const {
 void NewScrollText::SetText(std::string_view text) {
     Prepare();
     needScroll = false;
-    Routines::Stop(coroutine);
-    coroutine = 0;
+    StopScroll();
     if (!textComponent) return;
     textComponent->SetText(text);
-    if (cloneTextObject) cloneTextObject->SetText(text);
+    if (cloneTextObject && CloneTakesTextAtSet()) cloneTextObject->SetText(text);
 
     float width = textComponent->PreferredWidth();
     // The label hugs its text, so that placing its rectangle places the text.
     textRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
     if (width > maskRect->Size().x) {
         needScroll = true;
+        std::string scrolled = ScrolledText(text);
+        if (scrolled != text) {
+            textComponent->SetText(scrolled);
+            width = textComponent->PreferredWidth();
+            textRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
+        }
         Anchor(*textRectTransform, MiddleLeft);
         if (cloneTextObject) {
             cloneTextObject->Object().SetActive(true);
             Anchor(*cloneRectTransform, MiddleLeft);
             cloneRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
         }
-        coroutine = Routines::Start(this, MakeScrollText(this));
+        coroutine = StartScroll(MakeScrollText(this));
         return;
     }
     if (cloneTextObject) cloneTextObject->Object().SetActive(false);
@@ -90,10 +96,42 @@ void NewScrollText::Place(float offset) {
     if (cloneRectTransform) cloneRectTransform->SetAnchoredPosition({at.x + ScrollLength(), at.y});
 }
 
+Routines::Id NewScrollText::StartScroll(Routine routine) {
+    return Routines::Start(this, std::move(routine));
+}
+
+void NewScrollText::StopScroll() {
+    Routines::Stop(coroutine);
+    coroutine = 0;
+}
+
+Routines::Id ScrollText::StartScroll(Routine routine) {
+    if (!QGameCore::Exists()) return NewScrollText::StartScroll(std::move(routine));
+    return QGameCore::GetInstance().StartCoroutine(std::move(routine));
+}
+
+void ScrollText::StopScroll() {
+    if (QGameCore::Exists()) QGameCore::GetInstance().StopCoroutine(coroutine);
+    NewScrollText::StopScroll();
+}
+
 Routine NewScrollText::MakeScrollText(Ref<NewScrollText> self) {
     float length = self->ScrollLength();
     float travelled = 0;
+    std::string shown;
     while (self && self->needScroll) {
+        if (!self->CloneTakesTextAtSet() && self->textComponent && self->textComponent->Text() != shown) {
+            // Someone changed the label while it scrolls: measure it again and let the clone follow.
+            shown = self->textComponent->Text();
+            self->textRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                                               self->textComponent->PreferredWidth());
+            length = self->ScrollLength();
+            if (self->cloneTextObject) {
+                self->cloneTextObject->SetText(shown);
+                self->cloneRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                                                    self->textComponent->PreferredWidth());
+            }
+        }
         // Runs from 0 down towards -length, then jumps back: the clone has then taken the label's place.
         self->Place(std::fmod(-travelled, length));
         travelled += self->speed * UnitsPerSpeed * Time::Delta();

@@ -46,6 +46,18 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
+    // What the twin `ScrollText` does otherwise.
+    /// The text as it scrolls.
+    virtual std::string ScrolledText(std::string_view text) const { return std::string(text); }
+    /// The clone is given the text as it is set, rather than following the label while it scrolls.
+    virtual bool CloneTakesTextAtSet() const { return true; }
+    /// Starts the scroll routine on its host.
+    virtual Routines::Id StartScroll(Routine routine);
+    virtual void StopScroll();
+
+    /// The running scroll routine, or 0.
+    Routines::Id coroutine = 0;
+
 private:
     void Prepare();
     static Routine MakeScrollText(Ref<NewScrollText> self);
@@ -57,10 +69,20 @@ private:
     /// Where the label stands when it is not scrolling.
     Vec2 startPosition;
     bool needScroll = false;
-    Routines::Id coroutine = 0;
     bool isInitialize = false;
     std::string textName = "Text";
     std::string cloneName = "Clone";
+};
+
+/// The marquee's twin for labels whose text others change while it scrolls: two tabs follow the text, the
+/// clone copies the label each frame the label's text changed, and the scroll runs on the core object's
+/// routine host, so that it goes on across scene loads until the text fits or the component goes.
+class ScrollText : public NewScrollText {
+protected:
+    std::string ScrolledText(std::string_view text) const override { return std::string(text) + "\t\t"; }
+    bool CloneTakesTextAtSet() const override { return false; }
+    Routines::Id StartScroll(Routine routine) override;
+    void StopScroll() override;
 };
 
 }  // namespace Quenvar::Music

@@ -40,8 +40,9 @@ void MakeTextLocaliser(SceneObject& object, const TemplateNode& node) {
     if (auto key = node.Attribute("key")) localiser->SetKey(*key);
 }
 
+template <class Marquee>
 void MakeScrollText(SceneObject& object, const TemplateNode& node) {
-    auto scroll = object.Add<NewScrollText>();
+    auto scroll = object.Add<Marquee>();
     // Found when first needed, so the element may come before the labels it names.
     scroll->SetPartNames(node.String("text", "Text"), node.String("clone", "Clone"));
     scroll->makeTextCenter = node.Bool("center");
@@ -87,7 +88,8 @@ void Register(const char* tag) {
 
 void RegisterWidgetComponents() {
     Templates::Register("TextLocaliserUI", MakeTextLocaliser);
-    Templates::Register("NewScrollText", MakeScrollText);
+    Templates::Register("NewScrollText", MakeScrollText<NewScrollText>);
+    Templates::Register("ScrollText", MakeScrollText<ScrollText>);
     Templates::Register("InputFieldHelper", MakeInputFieldHelper);
     Register<ScreenShapeMatch>("FixResolutionCanvas");
     Register<CoverParent>("CoverParent");

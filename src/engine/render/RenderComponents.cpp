@@ -18,33 +18,11 @@
 namespace Quenvar {
 namespace {
 
-/// "a" or "a,b,c,d": numbers separated by commas, with spaces allowed. Fails the node when malformed.
-std::vector<float> Numbers(const TemplateNode& node, std::string_view name) {
-    std::vector<float> numbers;
-    std::string text = node.String(name);
-    std::size_t at = 0;
-    while (at <= text.size() && !text.empty()) {
-        std::size_t comma = text.find(',', at);
-        std::string part = text.substr(at, comma == text.npos ? text.npos : comma - at);
-        std::size_t first = part.find_first_not_of(' '), last = part.find_last_not_of(' ');
-        float value = 0;
-        auto [end, error] = first == part.npos
-                                ? std::from_chars(part.data(), part.data(), value)
-                                : std::from_chars(part.data() + first, part.data() + last + 1, value);
-        if (first == part.npos || error != std::errc() || end != part.data() + last + 1)
-            node.Fail(fmt::format("{}=\"{}\" should be numbers separated by commas", name, text));
-        numbers.push_back(value);
-        if (comma == text.npos) break;
-        at = comma + 1;
-    }
-    return numbers;
-}
-
 /// "min,max", or one number for both.
 ParticleSystem::Range RangeOf(const TemplateNode& node, std::string_view name,
                               ParticleSystem::Range fallback) {
     if (!node.Attribute(name)) return fallback;
-    auto numbers = Numbers(node, name);
+    auto numbers = node.Numbers(name);
     if (numbers.size() == 1) return {numbers[0], numbers[0]};
     if (numbers.size() == 2) return {numbers[0], numbers[1]};
     node.Fail(fmt::format("{} should be one number or two (min,max)", name));
@@ -53,21 +31,9 @@ ParticleSystem::Range RangeOf(const TemplateNode& node, std::string_view name,
 /// "left,bottom,right,top" as a rectangle from its corners.
 std::optional<Rect> CornersOf(const TemplateNode& node, std::string_view name) {
     if (!node.Attribute(name)) return std::nullopt;
-    auto n = Numbers(node, name);
+    auto n = node.Numbers(name);
     if (n.size() != 4) node.Fail(fmt::format("{} should be four numbers: left,bottom,right,top", name));
     return Rect::FromCorners({n[0], n[1]}, {n[2], n[3]});
-}
-
-template <class T>
-T Choice(const TemplateNode& node, std::string_view name,
-         std::initializer_list<std::pair<std::string_view, T>> choices, T fallback) {
-    auto value = node.Attribute(name);
-    if (!value) return fallback;
-    for (auto& [word, choice] : choices)
-        if (*value == word) return choice;
-    std::string words;
-    for (auto& [word, choice] : choices) words += (words.empty() ? "" : ", ") + std::string(word);
-    node.Fail(fmt::format("{}=\"{}\" should be one of: {}", name, *value, words));
 }
 
 void DrawOrder(Drawable& drawable, const TemplateNode& node) {
@@ -80,7 +46,7 @@ Sprite SpriteOf(const TemplateNode& node) {
     Sprite sprite = Sprites::Load(node.String("sprite"), node.Float("pixelsPerUnit", 100),
                                   node.Vector("pivot", {0.5f, 0.5f}));
     if (node.Attribute("slice")) {
-        auto n = Numbers(node, "slice");
+        auto n = node.Numbers("slice");
         if (n.size() == 1)
             sprite.border = {n[0], n[0], n[0], n[0]};
         else if (n.size() == 4)
@@ -95,8 +61,8 @@ void MakeCamera(SceneObject& object, const TemplateNode& node) {
     auto camera = object.Add<Camera>();
     camera->SetOrthographicSize(node.Float("size", camera->OrthographicSize()));
     camera->SetBackground(node.Colour("background", camera->Background()));
-    camera->SetClearMode(Choice(
-        node, "clear", {{"solid", Camera::Clearing::SolidColor}, {"nothing", Camera::Clearing::Nothing}},
+    camera->SetClearMode(node.Choice(
+        "clear", {{"solid", Camera::Clearing::SolidColor}, {"nothing", Camera::Clearing::Nothing}},
         camera->ClearMode()));
     camera->SetCullingMask(std::uint32_t(node.Int("mask", -1)));
     camera->SetDepth(node.Float("depth", 0));
@@ -109,15 +75,14 @@ void MakeSpriteRenderer(SceneObject& object, const TemplateNode& node) {
     renderer->SetTint(node.Colour("color", Color::White()));
     renderer->SetFlip(node.Bool("flipX"), node.Bool("flipY"));
     using Mode = SpriteRenderer::DrawMode;
-    renderer->SetMode(Choice(node, "mode",
-                             {{"simple", Mode::Simple}, {"sliced", Mode::Sliced}, {"tiled", Mode::Tiled}},
-                             Mode::Simple));
+    renderer->SetMode(node.Choice(
+        "mode", {{"simple", Mode::Simple}, {"sliced", Mode::Sliced}, {"tiled", Mode::Tiled}}, Mode::Simple));
     renderer->SetSize(node.Vector("size", renderer->GetSprite().Size()));
     using Method = SpriteShapes::FillMethod;
     if (node.Attribute("fill")) {
         SpriteShapes::Fill fill;
-        fill.method = Choice(
-            node, "fill",
+        fill.method = node.Choice(
+            "fill",
             {{"horizontal", Method::Horizontal}, {"vertical", Method::Vertical}, {"radial", Method::Radial}},
             Method::Horizontal);
         fill.amount = node.Float("fillAmount", 1);
@@ -136,15 +101,14 @@ TextStyle StyleOf(const TemplateNode& node) {
     }
     style.size = node.Float("size", 0.4f);
     style.lineSpacing = node.Float("lineSpacing", 1);
-    style.align =
-        Choice(node, "align",
-               {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
-               TextAlign::Center);
-    style.verticalAlign = Choice(node, "valign",
-                                 {{"top", TextVerticalAlign::Top},
-                                  {"middle", TextVerticalAlign::Middle},
-                                  {"bottom", TextVerticalAlign::Bottom}},
-                                 TextVerticalAlign::Middle);
+    style.align = node.Choice(
+        "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
+        TextAlign::Center);
+    style.verticalAlign = node.Choice("valign",
+                                      {{"top", TextVerticalAlign::Top},
+                                       {"middle", TextVerticalAlign::Middle},
+                                       {"bottom", TextVerticalAlign::Bottom}},
+                                      TextVerticalAlign::Middle);
     style.wrap = node.Bool("wrap", true);
     style.bestFit = node.Bool("bestFit");
     style.minSize = node.Float("minSize", style.size / 2);
@@ -170,7 +134,7 @@ void MakeParticleSystem(SceneObject& object, const TemplateNode& node) {
     s.rate = node.Float("rate", s.rate);
     if (node.Attribute("burst")) {
         // "count" or "count,time" or "count,time,cycles,interval"
-        auto n = Numbers(node, "burst");
+        auto n = node.Numbers("burst");
         ParticleSystem::Burst burst;
         burst.count = int(n[0]);
         if (n.size() > 1) burst.time = n[1];
@@ -192,9 +156,8 @@ void MakeParticleSystem(SceneObject& object, const TemplateNode& node) {
     s.radius = node.Float("radius", s.radius);
     s.gravity = node.Vector("gravity", s.gravity);
     s.drag = node.Float("drag", s.drag);
-    s.space =
-        Choice(node, "space",
-               {{"world", ParticleSystem::Space::World}, {"local", ParticleSystem::Space::Local}}, s.space);
+    s.space = node.Choice(
+        "space", {{"world", ParticleSystem::Space::World}, {"local", ParticleSystem::Space::Local}}, s.space);
     if (node.Attribute("sprite")) s.sprite = SpriteOf(node);
     auto particles = object.Add<ParticleSystem>(std::move(s));
     DrawOrder(*particles, node);

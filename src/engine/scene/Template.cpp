@@ -271,6 +271,30 @@ float TemplateNode::Float(std::string_view name, float fallback) const {
     return value;
 }
 
+std::vector<float> TemplateNode::Numbers(std::string_view name) const {
+    std::vector<float> numbers;
+    auto attribute = Attribute(name);
+    if (!attribute) return numbers;
+    std::string_view text = *attribute;
+    while (true) {
+        std::size_t comma = text.find(',');
+        std::string_view part = text.substr(0, comma);
+        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+        float value = 0;
+        if (part.empty() || !ParseFloat(part, value))
+            Fail(fmt::format("{}=\"{}\" should be numbers separated by commas", name, *attribute));
+        numbers.push_back(value);
+        if (comma == text.npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return numbers;
+}
+
+void TemplateNode::FailChoice(std::string_view name, std::string_view value, std::string_view words) const {
+    Fail(fmt::format("{}=\"{}\" should be one of: {}", name, value, words));
+}
+
 int TemplateNode::Int(std::string_view name, int fallback) const {
     auto text = Attribute(name);
     if (!text) return fallback;

@@ -45,7 +45,24 @@ public:
     Color Colour(std::string_view name, Color fallback = Color::White()) const;
     /// "left,bottom,right,top"
     Rect Edges(std::string_view name, Rect fallback = {}) const;
+    /// "a" or "a,b,c,d": numbers separated by commas, spaces allowed; empty when the attribute is absent.
+    std::vector<float> Numbers(std::string_view name) const;
+    /// One of the words of `choices`, or `fallback` when the attribute is absent.
+    template <class T>
+    T Choice(std::string_view name, std::initializer_list<std::pair<std::string_view, T>> choices,
+             T fallback) const {
+        auto value = Attribute(name);
+        if (!value) return fallback;
+        for (auto& [word, choice] : choices)
+            if (*value == word) return choice;
+        std::string words;
+        for (auto& [word, choice] : choices) words += (words.empty() ? "" : ", ") + std::string(word);
+        FailChoice(name, *value, words);
+    }
     [[noreturn]] void Fail(std::string_view message) const;
+
+private:
+    [[noreturn]] void FailChoice(std::string_view name, std::string_view value, std::string_view words) const;
 };
 
 /// Templates are XML object trees under Resources/, named by path without ".xml" ("Prefabs/CommonSys/

@@ -34,56 +34,23 @@
 namespace Quenvar {
 namespace {
 
-/// "a" or "a,b,c,d": numbers separated by commas. Fails the node when malformed.
-std::vector<float> Numbers(const TemplateNode& node, std::string_view name) {
-    std::vector<float> numbers;
-    std::string_view text = node.Attribute(name).value_or("");
-    while (true) {
-        std::size_t comma = text.find(',');
-        std::string_view part = text.substr(0, comma);
-        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-        float value = 0;
-        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || error != std::errc() || end != part.data() + part.size())
-            node.Fail(fmt::format("{}=\"{}\" should be numbers separated by commas", name,
-                                  node.Attribute(name).value_or("")));
-        numbers.push_back(value);
-        if (comma == text.npos) break;
-        text.remove_prefix(comma + 1);
-    }
-    return numbers;
-}
-
-template <class T>
-T Choice(const TemplateNode& node, std::string_view name,
-         std::initializer_list<std::pair<std::string_view, T>> choices, T fallback) {
-    auto value = node.Attribute(name);
-    if (!value) return fallback;
-    for (auto& [word, choice] : choices)
-        if (*value == word) return choice;
-    std::string words;
-    for (auto& [word, choice] : choices) words += (words.empty() ? "" : ", ") + std::string(word);
-    node.Fail(fmt::format("{}=\"{}\" should be one of: {}", name, *value, words));
-}
-
 Alignment AlignmentOf(const TemplateNode& node, std::string_view name, Alignment fallback) {
-    return Choice(node, name,
-                  {{"upperLeft", Alignment::UpperLeft},
-                   {"upperCenter", Alignment::UpperCenter},
-                   {"upperRight", Alignment::UpperRight},
-                   {"middleLeft", Alignment::MiddleLeft},
-                   {"middleCenter", Alignment::MiddleCenter},
-                   {"middleRight", Alignment::MiddleRight},
-                   {"lowerLeft", Alignment::LowerLeft},
-                   {"lowerCenter", Alignment::LowerCenter},
-                   {"lowerRight", Alignment::LowerRight},
-                   {"top", Alignment::UpperCenter},
-                   {"left", Alignment::MiddleLeft},
-                   {"center", Alignment::MiddleCenter},
-                   {"right", Alignment::MiddleRight},
-                   {"bottom", Alignment::LowerCenter}},
-                  fallback);
+    return node.Choice(name,
+                       {{"upperLeft", Alignment::UpperLeft},
+                        {"upperCenter", Alignment::UpperCenter},
+                        {"upperRight", Alignment::UpperRight},
+                        {"middleLeft", Alignment::MiddleLeft},
+                        {"middleCenter", Alignment::MiddleCenter},
+                        {"middleRight", Alignment::MiddleRight},
+                        {"lowerLeft", Alignment::LowerLeft},
+                        {"lowerCenter", Alignment::LowerCenter},
+                        {"lowerRight", Alignment::LowerRight},
+                        {"top", Alignment::UpperCenter},
+                        {"left", Alignment::MiddleLeft},
+                        {"center", Alignment::MiddleCenter},
+                        {"right", Alignment::MiddleRight},
+                        {"bottom", Alignment::LowerCenter}},
+                       fallback);
 }
 
 /// "padding" for all four sides, then "paddingLeft", "paddingRight", "paddingTop", "paddingBottom".
@@ -106,7 +73,7 @@ void Interactable(Selectable& selectable, const TemplateNode& node) {
 void MakeRectTransform(SceneObject& object, const TemplateNode& node) {
     RectTransform& rect = RectTransform::Of(object);
     if (node.Attribute("anchors")) {
-        auto n = Numbers(node, "anchors");
+        auto n = node.Numbers("anchors");
         if (n.size() != 4) node.Fail("anchors should be four numbers: minX,minY,maxX,maxY");
         rect.SetAnchors({n[0], n[1]}, {n[2], n[3]});
     }
@@ -128,10 +95,10 @@ void MakeCanvas(SceneObject& object, const TemplateNode& node) {
 
 void MakeCanvasScaler(SceneObject& object, const TemplateNode& node) {
     auto scaler = object.Add<CanvasScaler>();
-    scaler->SetMode(Choice(node, "mode",
-                           {{"scale", CanvasScaler::Mode::ScaleWithScreenSize},
-                            {"constant", CanvasScaler::Mode::ConstantPixelSize}},
-                           CanvasScaler::Mode::ScaleWithScreenSize));
+    scaler->SetMode(node.Choice("mode",
+                                {{"scale", CanvasScaler::Mode::ScaleWithScreenSize},
+                                 {"constant", CanvasScaler::Mode::ConstantPixelSize}},
+                                CanvasScaler::Mode::ScaleWithScreenSize));
     scaler->SetReferenceResolution(node.Vector("reference", scaler->ReferenceResolution()));
     scaler->SetMatchWidthOrHeight(node.Float("match", 0));
     scaler->SetScaleFactor(node.Float("scaleFactor", 1));
@@ -175,22 +142,21 @@ void MakeGridLayout(SceneObject& object, const TemplateNode& node) {
     grid->SetCellSize(node.Vector("cellSize", grid->CellSize()));
     grid->SetSpacing(node.Vector("spacing", {}));
     using Corner = GridLayoutGroup::Corner;
-    grid->SetStartCorner(Choice(node, "startCorner",
-                                {{"upperLeft", Corner::UpperLeft},
-                                 {"upperRight", Corner::UpperRight},
-                                 {"lowerLeft", Corner::LowerLeft},
-                                 {"lowerRight", Corner::LowerRight}},
-                                Corner::UpperLeft));
+    grid->SetStartCorner(node.Choice("startCorner",
+                                     {{"upperLeft", Corner::UpperLeft},
+                                      {"upperRight", Corner::UpperRight},
+                                      {"lowerLeft", Corner::LowerLeft},
+                                      {"lowerRight", Corner::LowerRight}},
+                                     Corner::UpperLeft));
     using Axis = GridLayoutGroup::StartAxis;
-    grid->SetStartAxis(Choice(node, "startAxis",
-                              {{"horizontal", Axis::Horizontal}, {"vertical", Axis::Vertical}},
-                              Axis::Horizontal));
+    grid->SetStartAxis(node.Choice(
+        "startAxis", {{"horizontal", Axis::Horizontal}, {"vertical", Axis::Vertical}}, Axis::Horizontal));
     using Constraint = GridLayoutGroup::Constraint;
-    grid->SetConstraint(Choice(node, "constraint",
-                               {{"flexible", Constraint::Flexible},
-                                {"columns", Constraint::FixedColumnCount},
-                                {"rows", Constraint::FixedRowCount}},
-                               Constraint::Flexible),
+    grid->SetConstraint(node.Choice("constraint",
+                                    {{"flexible", Constraint::Flexible},
+                                     {"columns", Constraint::FixedColumnCount},
+                                     {"rows", Constraint::FixedRowCount}},
+                                    Constraint::Flexible),
                         node.Int("constraintCount", 2));
 }
 
@@ -199,8 +165,8 @@ void MakeContentSizeFitter(SceneObject& object, const TemplateNode& node) {
     using Fit = ContentSizeFitter::Fit;
     std::initializer_list<std::pair<std::string_view, Fit>> fits = {
         {"unconstrained", Fit::Unconstrained}, {"min", Fit::MinSize}, {"preferred", Fit::PreferredSize}};
-    fitter->SetHorizontalFit(Choice(node, "horizontal", fits, Fit::Unconstrained));
-    fitter->SetVerticalFit(Choice(node, "vertical", fits, Fit::Unconstrained));
+    fitter->SetHorizontalFit(node.Choice("horizontal", fits, Fit::Unconstrained));
+    fitter->SetVerticalFit(node.Choice("vertical", fits, Fit::Unconstrained));
 }
 
 void MakeImage(SceneObject& object, const TemplateNode& node) {
@@ -210,18 +176,18 @@ void MakeImage(SceneObject& object, const TemplateNode& node) {
     image->SetColor(node.Colour("color", Color::White()));
     image->SetRaycastTarget(node.Bool("raycast", true));
     using Type = UiImage::Type;
-    Type type = Choice(node, "type",
-                       {{"simple", Type::Simple},
-                        {"sliced", Type::Sliced},
-                        {"tiled", Type::Tiled},
-                        {"filled", Type::Filled}},
-                       Type::Simple);
+    Type type = node.Choice("type",
+                            {{"simple", Type::Simple},
+                             {"sliced", Type::Sliced},
+                             {"tiled", Type::Tiled},
+                             {"filled", Type::Filled}},
+                            Type::Simple);
     // slice="true" slices by the sprite's own borders; numbers give the borders in sprite pixels.
     if (auto slice = node.Attribute("slice")) {
         if (*slice == "true") {
             type = Type::Sliced;
         } else if (*slice != "false") {
-            auto n = Numbers(node, "slice");
+            auto n = node.Numbers("slice");
             if (n.size() == 1)
                 image->SetBorders(SpriteBorders{n[0], n[0], n[0], n[0]});
             else if (n.size() == 4)
@@ -236,8 +202,8 @@ void MakeImage(SceneObject& object, const TemplateNode& node) {
     if (node.Attribute("fill")) {
         SpriteShapes::Fill fill;
         using Method = SpriteShapes::FillMethod;
-        fill.method = Choice(
-            node, "fill",
+        fill.method = node.Choice(
+            "fill",
             {{"horizontal", Method::Horizontal}, {"vertical", Method::Vertical}, {"radial", Method::Radial}},
             Method::Horizontal);
         fill.amount = node.Float("fillAmount", 1);
@@ -293,12 +259,12 @@ void MakeSlider(SceneObject& object, const TemplateNode& node) {
     slider->SetRange(node.Float("min", 0), node.Float("max", 1));
     slider->SetWholeNumbers(node.Bool("wholeNumbers"));
     using Direction = Slider::Direction;
-    slider->SetDirection(Choice(node, "direction",
-                                {{"leftToRight", Direction::LeftToRight},
-                                 {"rightToLeft", Direction::RightToLeft},
-                                 {"bottomToTop", Direction::BottomToTop},
-                                 {"topToBottom", Direction::TopToBottom}},
-                                Direction::LeftToRight));
+    slider->SetDirection(node.Choice("direction",
+                                     {{"leftToRight", Direction::LeftToRight},
+                                      {"rightToLeft", Direction::RightToLeft},
+                                      {"bottomToTop", Direction::BottomToTop},
+                                      {"topToBottom", Direction::TopToBottom}},
+                                     Direction::LeftToRight));
     slider->SetPartNames(node.String("fill", "Fill"), node.String("handle", "Handle"));
     slider->SetValue(node.Float("value", 0), false);
 }
@@ -309,11 +275,11 @@ void MakeScrollView(SceneObject& object, const TemplateNode& node) {
     view->SetHorizontal(node.Bool("horizontal", true));
     view->SetVertical(node.Bool("vertical", true));
     using Movement = ScrollView::MovementType;
-    view->SetMovementType(Choice(node, "movement",
-                                 {{"unrestricted", Movement::Unrestricted},
-                                  {"elastic", Movement::Elastic},
-                                  {"clamped", Movement::Clamped}},
-                                 Movement::Elastic));
+    view->SetMovementType(node.Choice("movement",
+                                      {{"unrestricted", Movement::Unrestricted},
+                                       {"elastic", Movement::Elastic},
+                                       {"clamped", Movement::Clamped}},
+                                      Movement::Elastic));
     view->SetElasticity(node.Float("elasticity", view->Elasticity()));
     view->SetInertia(node.Bool("inertia", true));
     view->SetDecelerationRate(node.Float("deceleration", view->DecelerationRate()));

@@ -98,6 +98,35 @@ TEST_F(Texts, AMarqueeScrollsOnlyATextWiderThanItsFrameAndComesBackToItsStart) {
     EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 0));
 }
 
+TEST_F(Texts, TheMarqueesTwinScrollsItsTextWithTabsAndItsCloneFollowsTheLabel) {
+    auto canvas = MakeCanvas(0.0f);
+    auto frame = Box("Frame", canvas, {300, 50});
+    auto labelIn = [&](std::string name) {
+        auto label = Box(std::move(name), frame, {300, 50})->Add<Label>();
+        label->SetWrap(false);
+        label->SetFontSize(30);
+        return label;
+    };
+    auto text = labelIn("Text");
+    auto clone = labelIn("Clone");
+    auto marquee = frame->Add<ScrollText>();
+
+    marquee->SetText("A title far too long to fit inside this little frame");
+    ASSERT_TRUE(marquee->NeedScroll());
+    EXPECT_EQ(text->Text(), "A title far too long to fit inside this little frame\t\t");
+    RunFor(0.1);
+    EXPECT_EQ(clone->Text(), text->Text());
+
+    // Whoever changes the label while it scrolls, the clone and the run's length follow.
+    float before = marquee->ScrollLength();
+    text->SetText("An even longer title that somebody else wrote into the label meanwhile");
+    RunFor(0.1);
+    EXPECT_EQ(clone->Text(), text->Text());
+    EXPECT_GT(marquee->ScrollLength(), before);
+    EXPECT_NEAR(clone->Transform().AnchoredPosition().x,
+                text->Transform().AnchoredPosition().x + marquee->ScrollLength(), 1);
+}
+
 TEST_F(Texts, AnEllipsisKeepsWhatFitsLessThreeCharacters) {
     auto canvas = MakeCanvas(0.0f);
     auto label = Box("Name", canvas, {100, 50})->Add<Label>();

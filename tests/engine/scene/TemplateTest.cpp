@@ -16,6 +16,8 @@ struct Marker : Component {
     std::string label;
     Color colour;
     Vec2 size;
+    std::vector<float> numbers;
+    int mode = 0;
 };
 
 class TemplateLoader : public EngineFixture, public testing::Test {
@@ -31,6 +33,8 @@ protected:
             marker->label = node.String("label");
             marker->colour = node.Colour("color");
             marker->size = node.Vector("size");
+            marker->numbers = node.Numbers("numbers");
+            marker->mode = node.Choice("mode", {std::pair{std::string_view("one"), 1}, {"two", 2}}, 0);
         });
         Write("Theme", R"(<Theme><Color name="gold" value="#FFC53D"/>
                            <Style name="big" size="64,64" color="gold"/></Theme>)");
@@ -48,7 +52,8 @@ TEST_F(TemplateLoader, BuildsObjectsWithStylesIncludesAndRepeats) {
     Write("Prefabs/Star", R"(<Object name="Star"><Marker style="big" label="star"/></Object>)");
     Write("Prefabs/Row", R"(<Object name="Row" position="1,2">
         <Repeat count="3"><Include path="Prefabs/Star" name="Star{i}" position="{i},0"/></Repeat>
-        <Object name="Hidden" active="false"><Marker label="hidden" color="gold/0.5" size="1,2"/></Object>
+        <Object name="Hidden" active="false">
+          <Marker label="hidden" color="gold/0.5" size="1,2" numbers=" 1, 2.5 ,-3" mode="two"/></Object>
       </Object>)");
     auto row = Templates::Instantiate("Prefabs/Row");
     EXPECT_EQ(row->LocalPosition(), Vec3(1, 2));
@@ -61,6 +66,10 @@ TEST_F(TemplateLoader, BuildsObjectsWithStylesIncludesAndRepeats) {
     auto hidden = row->Find("Hidden");
     EXPECT_FALSE(hidden->ActiveSelf());
     EXPECT_FLOAT_EQ(hidden->Get<Marker>()->colour.a, 0.5f);
+    EXPECT_EQ(hidden->Get<Marker>()->numbers, (std::vector<float>{1, 2.5f, -3}));
+    EXPECT_EQ(hidden->Get<Marker>()->mode, 2);
+    EXPECT_TRUE(star->Get<Marker>()->numbers.empty());
+    EXPECT_EQ(star->Get<Marker>()->mode, 0);
 }
 
 TEST_F(TemplateLoader, ABrokenTemplateNamesItsFileAndLineAndLeavesNothingBehind) {
@@ -70,6 +79,8 @@ TEST_F(TemplateLoader, ABrokenTemplateNamesItsFileAndLineAndLeavesNothingBehind)
     };
     const Case cases[] = {
         {"<Object>\n<Marker size=\"1\"/></Object>", "Broken.xml:2: size=\"1\" is not \"x,y\""},
+        {"<Object>\n<Marker numbers=\"1,,2\"/></Object>", "Broken.xml:2: numbers=\"1,,2\" should be numbers"},
+        {"<Object>\n<Marker mode=\"three\"/></Object>", "mode=\"three\" should be one of: one, two"},
         {"<Object>\n\n<Nothing/></Object>", "Broken.xml:3: there is no component <Nothing>"},
         {"<Object>\n<Object></Object", "Broken.xml:2:"},
         {"<Object><Include path=\"Broken\"/></Object>", "includes nest too deeply"},

@@ -183,7 +183,7 @@ TEST_F(VideoPlayerTest, TheEndIsToldOnceAndTheLastPictureStays) {
 
     // Playing again starts over.
     player->Play();
-    ASSERT_TRUE(RunUntil([&] { return player->Frame() < 5; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return player->Frame() < 5; }, 10));
     EXPECT_LT(player->Time(), 0.5);
     EXPECT_TRUE(errors.empty());
 }

@@ -7,31 +7,15 @@
 #include "engine/ui/list/VirtualList.h"
 
 namespace Quenvar {
-namespace {
-
-/// One of the words `choices`, or `fallback` when the attribute is absent. Fails the node otherwise.
-template <class T, std::size_t N>
-T Choice(const TemplateNode& node, std::string_view name, const std::pair<std::string_view, T> (&choices)[N],
-         T fallback) {
-    auto value = node.Attribute(name);
-    if (!value) return fallback;
-    std::string words;
-    for (auto& [word, choice] : choices) {
-        if (*value == word) return choice;
-        words += (words.empty() ? "" : ", ") + std::string(word);
-    }
-    node.Fail(fmt::format("{}=\"{}\" should be one of: {}", name, *value, words));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ConfigureVirtualList(VirtualList& list, const TemplateNode& node) {
     list.SetPartNames(node.String("content", "Content"), node.String("viewport", "Viewport"));
 
     using Direction = VirtualList::Direction;
-    const std::pair<std::string_view, Direction> directions[] = {{"vertical", Direction::Vertical},
-                                                                 {"horizontal", Direction::Horizontal}};
-    list.SetDirection(Choice(node, "direction", directions, Direction::Vertical));
+    const std::initializer_list<std::pair<std::string_view, Direction>> directions = {
+        {"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}};
+    list.SetDirection(node.Choice("direction", directions, Direction::Vertical));
     int columns = node.Int("columns", 1);
     if (columns < 1) node.Fail(fmt::format("columns=\"{}\" should be 1 or more", columns));
     list.SetColumns(columns);
@@ -44,10 +28,11 @@ void ConfigureVirtualList(VirtualList& list, const TemplateNode& node) {
 
     // The scroll view's own feel.
     using Movement = ScrollView::MovementType;
-    const std::pair<std::string_view, Movement> movements[] = {{"unrestricted", Movement::Unrestricted},
-                                                               {"elastic", Movement::Elastic},
-                                                               {"clamped", Movement::Clamped}};
-    list.SetMovementType(Choice(node, "movement", movements, Movement::Elastic));
+    const std::initializer_list<std::pair<std::string_view, Movement>> movements = {
+        {"unrestricted", Movement::Unrestricted},
+        {"elastic", Movement::Elastic},
+        {"clamped", Movement::Clamped}};
+    list.SetMovementType(node.Choice("movement", movements, Movement::Elastic));
     list.SetElasticity(node.Float("elasticity", list.Elasticity()));
     list.SetInertia(node.Bool("inertia", true));
     list.SetDecelerationRate(node.Float("deceleration", list.DecelerationRate()));
