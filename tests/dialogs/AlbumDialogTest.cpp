@@ -179,7 +179,8 @@ TEST_F(AlbumDialogs, APreviewThatEndsOrFailsBringsTheMusicBackAndFreesTheButtons
 /// Not a check but pictures to look at: the album dialog, in both languages, saved in the temporary
 /// folder as album-dialog-<language>.png.
 TEST_F(AlbumDialogs, DISABLED_Look) {
-    Open();
+    const char* size = std::getenv("ALBUM_LOOK_WINDOW");
+    Open({size ? size : "", "", {}});
     for (const char* language : {"en", "vi"}) {
         PreserveSetting::GetInstance().SetLanguage(std::string(language) == "vi" ? 1 : 0);
         Menu().View()->RefreshGameLanguage();
