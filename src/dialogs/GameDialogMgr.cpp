@@ -1,5 +1,6 @@
 #include "dialogs/GameDialogMgr.h"
 
+#include "dialogs/AlbumDialog.h"
 #include "dialogs/BuyLifeDialog.h"
 #include "dialogs/CollectionInfoDialog.h"
 #include "dialogs/ConfirmDialog.h"
@@ -38,6 +39,7 @@ GameDialogMgr::GameDialogMgr() {
     Register(DialogType::YoutubeOptionDialog, std::make_unique<OptionDialog>());
     Register(DialogType::ProgressDialog, std::make_unique<ProgressDialog>());
     Register(DialogType::UploadDialog, std::make_unique<UploadDialog>());
+    Register(DialogType::AlbumDialog, std::make_unique<AlbumDialog>());
 }
 
 GameDialogMgr::~GameDialogMgr() = default;
@@ -183,6 +185,12 @@ void GameDialogMgr::OpenUploadDialog(
     if (auto* dialog = GetInstanceDialog<UploadDialog>(DialogType::UploadDialog))
         dialog->ShowUploadDialog(std::move(uploadSuccessCallback));
     PushDialog(DialogType::UploadDialog);
+}
+
+void GameDialogMgr::OpenAlbumDialog(std::shared_ptr<AlbumItemModel> model) {
+    if (auto* dialog = GetInstanceDialog<AlbumDialog>(DialogType::AlbumDialog))
+        dialog->ShowAlbumDialog(std::move(model));
+    PushDialog(DialogType::AlbumDialog);
 }
 
 }  // namespace Quenvar::Music

@@ -16,6 +16,7 @@
 namespace Quenvar::Music {
 
 class ISettingTabUICallback;
+struct AlbumItemModel;
 struct LibrarySongModel;
 struct YoutubeVideoModel;
 namespace Data {
@@ -91,6 +92,8 @@ public:
     void OpenProgressDialog(Action processCallback, Action cancelCallback, int typeDialog);
     /// The list of the device's songs, to make a level from one; `uploadSuccessCallback` gets the new song.
     void OpenUploadDialog(std::function<void(const Data::LibrarySongData&)> uploadSuccessCallback);
+    /// One album's songs to preview, and its price.
+    void OpenAlbumDialog(std::shared_ptr<AlbumItemModel> model);
 
     /// Entries bottom first, for tests and tools.
     const std::vector<DialogBase*>& Stack() const { return dialogStack; }

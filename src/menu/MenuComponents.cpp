@@ -6,7 +6,10 @@
 #include "engine/ui/list/VirtualList.h"
 #include "menu/NestedScrollRect.h"
 #include "menu/PagedScrollRect.h"
+#include "menu/lists/AlbumEntry.h"
+#include "menu/lists/GridScroll.h"
 #include "menu/lists/MusicEntry.h"
+#include "menu/lists/YoutubeGridView.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -42,12 +45,33 @@ void MakeMusicEntry(SceneObject& object, const TemplateNode& node) {
     entry->params.gridYoutubePrefab = node.String("gridYoutube");
 }
 
+void MakeAlbumEntry(SceneObject& object, const TemplateNode& node) {
+    auto entry = object.Add<AlbumEntry>();
+    entry->params.albumItemPrefab = node.String("albumItem");
+    entry->params.albumSongPrefab = node.String("albumSong");
+    entry->params.animatedFoldOut = node.Bool("animated", true);
+    entry->params.unscaledTime = node.Bool("unscaledTime");
+}
+
+void MakeGridScroll(SceneObject& object, const TemplateNode& node) {
+    object.Add<GridScroll>()->SetParts(node.String("item"), node.String("container", "Content"));
+}
+
+void MakeYoutubeGridView(SceneObject& object, const TemplateNode& node) {
+    object.Add<YoutubeGridView>()->SetPartNames(node.String("thumbnail", "Thumbnail"),
+                                                node.String("name", "VideoName"),
+                                                node.String("time", "VideoTime"));
+}
+
 }  // namespace
 
 void RegisterMenuComponents() {
     Templates::Register("PagedScrollRect", MakePagedScrollRect);
     Templates::Register("NestedVirtualList", MakeNestedVirtualList);
     Templates::Register("MusicEntry", MakeMusicEntry);
+    Templates::Register("AlbumEntry", MakeAlbumEntry);
+    Templates::Register("GridScroll", MakeGridScroll);
+    Templates::Register("YoutubeGridView", MakeYoutubeGridView);
 }
 
 }  // namespace Quenvar::Music

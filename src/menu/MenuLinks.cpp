@@ -166,6 +166,10 @@ void OpenLanguage(ISettingTabUICallback* callback) {
     if (callback) callback->RefreshGameLanguage();
 }
 
+void OpenAlbumDialog(std::shared_ptr<AlbumItemModel> model) {
+    GameDialogMgr::GetInstance().OpenAlbumDialog(std::move(model));
+}
+
 bool DialogOpen() {
     return GameDialogMgr::GetInstance().GetCurrentDialog() != nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@
 /// screen. Each is one call here, so the menu names those parts in this one place.
 namespace Quenvar::Music {
 class ISettingTabUICallback;
-}
+struct AlbumItemModel;
+}  // namespace Quenvar::Music
 
 namespace Quenvar::Music::MenuLinks {
 
@@ -70,6 +72,8 @@ void OpenProfile();
 /// The choice of language. Until the language dialog exists here, the language changes at once to the
 /// next one, and `callback` shows every text again.
 void OpenLanguage(ISettingTabUICallback* callback);
+/// The album dialog: the album's songs to listen to, and its price.
+void OpenAlbumDialog(std::shared_ptr<AlbumItemModel> model);
 /// Whether a dialog shows.
 bool DialogOpen();
 /// Whether the dialog on top is the store.

@@ -13,6 +13,7 @@
 #include "menu/IMusicTabUICallback.h"
 #include "menu/MainMenuSys.h"
 #include "menu/MenuLinks.h"
+#include "menu/lists/AlbumSongModel.h"
 #include "menu/lists/LevelLabelModel.h"
 #include "menu/lists/LevelSongModel.h"
 #include "menu/lists/MusicEntry.h"
@@ -140,21 +141,34 @@ void MusicTabUI::HandlePurchaseAlbum(int albumID) {
             Redraw(song);
 }
 
+ListenPreview::Fetch MusicTabUI::SongFetch(int songID) {
+    return [songID](Owner owner, std::function<void(float)> progress,
+                    std::function<void(std::optional<AudioClip>)> done) {
+        if (!QGameCore::Exists()) return done(std::nullopt);
+        auto failed = [done] { done(std::nullopt); };
+        QGameCore::GetInstance().GetResourceMgr().GetResourceByPath<AudioClip>(
+            owner, fmt::format("{}{}", ProjectSystem::levelsPrefix, songID), std::move(progress),
+            std::move(done), std::move(failed), true);
+    };
+}
+
 void MusicTabUI::OnListenSong(const std::shared_ptr<LevelSongModel>& model) {
     if (!preview || !model) return;
     int songID = model->songData.id;
-    preview->OnListen(
-        model,
-        [songID](Owner owner, std::function<void(float)> progress,
-                 std::function<void(std::optional<AudioClip>)> done) {
-            if (!QGameCore::Exists()) return done(std::nullopt);
-            auto failed = [done] { done(std::nullopt); };
-            QGameCore::GetInstance().GetResourceMgr().GetResourceByPath<AudioClip>(
-                owner, fmt::format("{}{}", ProjectSystem::levelsPrefix, songID), std::move(progress),
-                std::move(done), std::move(failed), true);
-        },
-        Guard(this, [this](const std::shared_ptr<MusicBaseModel>& row) { Redraw(row); }),
-        Guard(this, [this, songID] { RefreshListenStatus(songID, MusicOnUIEvent::Level); }));
+    preview->OnListen(model, SongFetch(songID),
+                      Guard(this, [this](const std::shared_ptr<MusicBaseModel>& row) { Redraw(row); }),
+                      Guard(this, [this, songID] { RefreshListenStatus(songID, MusicOnUIEvent::Level); }));
+}
+
+void MusicTabUI::OnListenAlbumSong(const std::shared_ptr<AlbumSongModel>& model,
+                                   ListenPreview::Redraw redraw) {
+    if (!preview || !model) return;
+    int songID = model->songData.id;
+    Action stopAlbumRows = model->refreshStatus;
+    preview->OnListen(model, SongFetch(songID), std::move(redraw), Guard(this, [this, songID, stopAlbumRows] {
+                          RefreshListenStatus(songID, MusicOnUIEvent::Level);
+                          if (stopAlbumRows) stopAlbumRows();
+                      }));
 }
 
 void MusicTabUI::StopPreview() {

@@ -16,6 +16,7 @@ namespace Quenvar::Music {
 
 class IMusicTabUICallback;
 class MusicEntry;
+struct AlbumSongModel;
 struct LevelSongModel;
 
 /// The Music tab's view over its root in the menu template: the player's star and crown totals over the
@@ -51,6 +52,9 @@ public:
     void HandlePurchaseAlbum(int albumID);
     /// The listen button of a song row.
     void OnListenSong(const std::shared_ptr<LevelSongModel>& model);
+    /// The listen button of an album's song row, on the same preview: `redraw` draws the row again where
+    /// an album list shows it.
+    void OnListenAlbumSong(const std::shared_ptr<AlbumSongModel>& model, ListenPreview::Redraw redraw = {});
     /// Ends the preview as a song starts from the tab.
     void StopPreview();
 
@@ -59,6 +63,8 @@ public:
     const ListenPreview* Preview() const { return preview.get(); }
 
 private:
+    /// Fetches the audio of a built-in song from its package for the preview.
+    static ListenPreview::Fetch SongFetch(int songID);
     void Redraw(const std::shared_ptr<MusicBaseModel>& model);
 
     Ref<SceneObject> rootObj;

@@ -15,6 +15,7 @@
 #include "menu/IMusicTabUICallback.h"
 #include "menu/MainMenuSys.h"
 #include "menu/MenuLinks.h"
+#include "menu/lists/SongRowParts.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -41,14 +42,14 @@ void LevelSongViewHolder::CollectViews() {
     songImage = Find("SongIcon");
     effect_music = Find("effect_music");
     starObjs = Find("Stars");
-    for (int i = 0; i < StarCount; ++i)
-        stars[std::size_t(i)] = starObjs ? starObjs->Find(fmt::format("Star{}", i)) : nullptr;
+    stars = SongRowParts::FindStars(starObjs);
     favouriteButton = Find("FavouriteButton");
     favouriteDisable = Find("FavouriteDisable");
     listenButton = Find("ListenButton");
-    listenIcon = listenButton ? listenButton->Find("IconPlay") : nullptr;
-    stopIcon = listenButton ? listenButton->Find("IconPause") : nullptr;
-    downloadIcon = listenButton ? listenButton->Find("IconDownload") : nullptr;
+    auto icons = SongRowParts::FindListenIcons(listenButton);
+    listenIcon = icons.listenIcon;
+    stopIcon = icons.stopIcon;
+    downloadIcon = icons.downloadIcon;
     playButton = Find("PlayButton");
     purchaseButton = Find("PurchaseButton");
     iconGold = purchaseButton ? purchaseButton->Find("IconCurrencyGold") : nullptr;
@@ -82,27 +83,13 @@ void LevelSongViewHolder::OnFavouriteButtonClick() {
 }
 
 void LevelSongViewHolder::SetListenStatus(ListenStatus status, float loadingValue) {
-    SetActive(listenIcon, status == ListenStatus::Stop);
-    SetActive(downloadIcon, status == ListenStatus::Download);
-    SetActive(stopIcon, status == ListenStatus::Play);
+    SongRowParts::ShowListenStatus({listenIcon, downloadIcon, stopIcon}, status, loadingValue);
     SetActive(effect_music, status == ListenStatus::Play);
-    if (status == ListenStatus::Download && downloadIcon)
-        if (auto image = downloadIcon->Get<UiImage>()) image->SetFillAmount(1 - loadingValue);
     SetInteractable(listenButton, status != ListenStatus::Download);
 }
 
 void LevelSongViewHolder::SetStar(int highestStar) {
-    SetActive(starObjs, true);
-    bool crowns = highestStar > 3;
-    for (int i = 0; i < StarCount; ++i) {
-        const Ref<SceneObject>& mark = stars[std::size_t(i)];
-        if (!mark) continue;
-        bool shown = crowns ? i >= 3 : i < 3;
-        mark->SetActive(shown);
-        if (!shown) continue;
-        SetActive(mark->Find("Pass"), i < highestStar);
-        SetActive(mark->Find("NotPass"), i >= highestStar);
-    }
+    SongRowParts::SetStar(starObjs, stars, highestStar);
 }
 
 void LevelSongViewHolder::ShowFavourite(bool enabled, int songID) {

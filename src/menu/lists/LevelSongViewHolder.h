@@ -5,6 +5,7 @@
 #include "menu/lists/LevelSongModel.h"
 #include "menu/lists/ListenStatus.h"
 #include "menu/lists/MusicBaseViewHolder.h"
+#include "menu/lists/SongRowParts.h"
 
 namespace Quenvar::Music {
 
@@ -14,8 +15,7 @@ class LevelSongViewHolder : public MusicBaseViewHolder {
 public:
     static constexpr std::string_view SongAvatar = "Sprites/Menu/Avatar_Song";
     static constexpr std::string_view BackgroundPrefix = "Sprites/Menu/bar_song_";
-    /// Six marks: three stars, then three crowns for the passes after the third star.
-    static constexpr int StarCount = 6;
+    static constexpr int StarCount = SongRowParts::StarCount;
 
     using MusicBaseViewHolder::MusicBaseViewHolder;
 
@@ -49,7 +49,7 @@ private:
     Ref<SceneObject> downloadIcon;
     Ref<SceneObject> stopIcon;
     Ref<SceneObject> starObjs;
-    std::array<Ref<SceneObject>, StarCount> stars;
+    SongRowParts::Stars stars;
     Ref<SceneObject> effect_music;
     Ref<SceneObject> purchaseButton;
     Ref<SceneObject> iconGold;
