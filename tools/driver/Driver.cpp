@@ -129,7 +129,10 @@ Driver::Driver() {
     Log::SetSink([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Fault && !fault) fault = std::string(line);
         if (level == Log::Level::Fault && !loggedFault) loggedFault = std::string(line);
-        if (level == Log::Level::Error && !loggedError) loggedError = std::string(line);
+        // A server's failed answer is logged as the game's clients do, but it is the server's doing, and
+        // the game goes on: it is no problem of the game's.
+        bool serverFailed = line.starts_with("Http error: ") || line.starts_with("Command: ");
+        if (level == Log::Level::Error && !loggedError && !serverFailed) loggedError = std::string(line);
         static constexpr const char* Prefixes[] = {"", "warning: ", "error: ", "fault: "};
         std::fprintf(stderr, "%s%.*s\n", Prefixes[int(level)], int(line.size()), line.data());
     });
