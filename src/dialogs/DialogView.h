@@ -31,6 +31,8 @@ public:
         Dialog,
         /// The screen rule, once when built.
         Screen,
+        /// The template's own match, untouched.
+        None,
     };
 
     /// Seconds to fade in, and to grow the panel to its size.

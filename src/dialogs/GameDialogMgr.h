@@ -13,6 +13,8 @@
 
 namespace Quenvar::Music {
 
+class IGamePlaySysCallback;
+class IHomeTabUICallback;
 class ISettingTabUICallback;
 
 /// Holds every dialog of the game, one object per type for the life of the program, and opens them over
@@ -74,6 +76,17 @@ public:
     void OpenPlayBuyDialog(std::string titleKey, std::string contentKey, TextParams param, bool bType,
                            Data::SongUnlockType typeUnlock, Data::CostType costType, float costValue,
                            Action yesCallback, Action noCallback);
+
+    /// The second chances around a run. Each keeps `cancelRetryCallback` first, for the back key.
+    void OpenRetryDialog(IGamePlaySysCallback* callback, int tempAddNote, bool levelRetryEveryTime,
+                         Action cancelRetryCallback);
+    void OpenReviveDialog(IGamePlaySysCallback* callback, int tempAddNote, bool levelRetryEveryTime,
+                          int iStar, int iNodeCount, bool isCrown, Action cancelRetryCallback);
+    /// The lucky box, reporting to the play screen when `callback` is given, else to the Home tab.
+    void OpenLuckyDialog(IGamePlaySysCallback* callback, IHomeTabUICallback* callbackHome, bool reward,
+                         int value, Action cancelRetryCallback);
+    /// The opened lucky box for a few seconds; `callback` runs as it goes.
+    void OpenLuckyDialogResult(int value, Action callback);
 
     /// Entries bottom first, for tests and tools.
     const std::vector<DialogBase*>& Stack() const { return dialogStack; }
