@@ -33,7 +33,7 @@ AdsDialogUI::AdsDialogUI(Ref<SceneObject> root, std::function<void(std::string)>
 void AdsDialogUI::SetUpReward() {
     const auto& player = Data::StaticData::Current().userData;
     int watchCount = player ? std::clamp(int(player->watchAdsData.watchCount), 0, StepCount) : 0;
-    if (!IsShowing()) Show(true);
+    Show(true);
     const auto* table = Data::LocalDataManager::GetLocalDataMap<Data::AdsRewardConfigDataMap>();
     for (int i = 0; i < StepCount; ++i) {
         const Data::AdsRewardConfigData* row = table ? table->GetDataByID(i + 1) : nullptr;

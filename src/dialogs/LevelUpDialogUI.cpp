@@ -60,6 +60,8 @@ void LevelUpDialogUI::ShowLevelUpDialog(const LevelUpData& shown, Action close, 
     if (unlockText) {
         Tweens::KillAll(unlockText->Object());
         unlockText->SetColor({1, 1, 1, 0});
+        // A level that unlocks no song says nothing of new songs.
+        unlockText->Object().SetActive(!data.UnlockSongsName.empty());
     }
 
     if (anim) {

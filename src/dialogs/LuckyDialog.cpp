@@ -24,14 +24,12 @@ void LuckyDialog::OnRetryLuckyBox(bool reward, int value) {
         DialogCore::PlaySound("Sounds/claim");
         PubMethod::AddPlayerReward({Data::RewardData(kind, value)}, 0);
     }
-    // Kept aside: the report may end the run, and the screen's switch closes this dialog meanwhile.
-    IGamePlaySysCallback* play = callback;
-    IHomeTabUICallback* home = callbackHome;
-    if (play)
-        play->OnRetryLuckyBox(reward, value);
-    else if (home)
-        home->OnRetryLuckyBox(reward, value);
+    // Hidden first: the answer may offer a box again in this same view.
     HideDialog();
+    if (callback)
+        callback->OnRetryLuckyBox(reward, value);
+    else if (callbackHome)
+        callbackHome->OnRetryLuckyBox(reward, value);
 }
 
 void LuckyDialog::HideDialog() {

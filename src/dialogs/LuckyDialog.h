@@ -25,7 +25,7 @@ public:
     /// Shows the box of `value` (see `LuckyDialogUI::Show`); `reward` is not read.
     void ShowLuckyDialog(IGamePlaySysCallback* callback, IHomeTabUICallback* callbackHome, bool reward,
                          int value);
-    /// Gives the box's reward when it is taken (`reward`), tells whoever opened it, then hides.
+    /// Gives the box's reward when it is taken (`reward`), hides, then tells whoever opened it.
     void OnRetryLuckyBox(bool reward, int value);
 
     void HideDialog() override;

@@ -19,15 +19,13 @@ void RetryDialog::ShowRetryDialog(IGamePlaySysCallback* playCallback, int addNot
         [this](int secondsLeft) {
             if (dialogUI) dialogUI->SetCoolDown(secondsLeft);
         },
-        [this] {
-            HideDialog();
-            OnRetry(false, 3);
-        });
+        [this] { OnRetry(false, 3); });
 }
 
 void RetryDialog::OnRetry(bool retry, int action) {
-    if (callback) callback->OnRetry(retry, action, tempAddNote);
+    // Hidden first: the answer may offer the retry again in this same view.
     HideDialog();
+    if (callback) callback->OnRetry(retry, action, tempAddNote);
 }
 
 void RetryDialog::HideDialog() {

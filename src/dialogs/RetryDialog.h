@@ -22,7 +22,7 @@ public:
     ~RetryDialog() override;
 
     void ShowRetryDialog(IGamePlaySysCallback* callback, int tempAddNote, bool levelRetryEveryTime);
-    /// Tells the play screen, then hides.
+    /// Hides, then tells the play screen, which may offer it again at once.
     void OnRetry(bool retry, int action);
 
     void HideDialog() override;

@@ -33,15 +33,13 @@ void ReviveDialog::ShowReviveDialog(IGamePlaySysCallback* playCallback, int addN
         [this](int secondsLeft) {
             if (dialogUI) dialogUI->SetCoolDown(secondsLeft);
         },
-        [this] {
-            HideDialog();
-            OnRetryRevive(false, false, 3, 0);
-        });
+        [this] { OnRetryRevive(false, false, 3, 0); });
 }
 
 void ReviveDialog::OnRetryRevive(bool retry, bool retryAds, int action, int iLife) {
-    if (callback) callback->OnRetryRevive(retry, retryAds, action, tempAddNote, iLife);
+    // Hidden first: the answer may offer the revive again in this same view.
     HideDialog();
+    if (callback) callback->OnRetryRevive(retry, retryAds, action, tempAddNote, iLife);
 }
 
 void ReviveDialog::HideDialog() {

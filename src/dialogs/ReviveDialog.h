@@ -28,7 +28,7 @@ public:
     /// `levelRetryEveryTime` is not read.
     void ShowReviveDialog(IGamePlaySysCallback* callback, int tempAddNote, bool levelRetryEveryTime,
                           int iStar, int iNodeCount, bool isCrown);
-    /// Tells the play screen, then hides.
+    /// Hides, then tells the play screen, which may offer it again at once.
     void OnRetryRevive(bool retry, bool retryAds, int action, int iLife);
 
     void HideDialog() override;

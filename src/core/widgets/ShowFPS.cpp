@@ -39,7 +39,9 @@ std::pair<long, long> ProcessSizes() {
 
 }  // namespace
 
-ShowFPS::ShowFPS() = default;
+ShowFPS::ShowFPS() {
+    WantUpdates(UpdatePhase);
+}
 ShowFPS::~ShowFPS() = default;
 
 std::string ShowFPS::GetMemoryMB(long curSize) {
@@ -60,11 +62,9 @@ std::string ShowFPS::MemoryLines() {
     getrusage(RUSAGE_SELF, &usage);
     long allocated = long(heap.uordblks + heap.hblkhd);
     long reserved = long(heap.arena + heap.hblkhd);
-    return fmt::format(
-        "Allocated: {}\nReserved: {}\nUnused reserved: {}\nResident: {}\nVirtual: {}\nPeak "
-        "resident: {}",
-        GetMemoryMB(allocated), GetMemoryMB(reserved), GetMemoryMB(long(heap.fordblks)),
-        GetMemoryMB(resident), GetMemoryMB(size), GetMemoryMB(usage.ru_maxrss * 1024L));
+    return fmt::format("Used: {}\nReserved: {}\nUnused: {}\nResident: {}\nVirtual: {}\nPeak: {}",
+                       GetMemoryMB(allocated), GetMemoryMB(reserved), GetMemoryMB(long(heap.fordblks)),
+                       GetMemoryMB(resident), GetMemoryMB(size), GetMemoryMB(usage.ru_maxrss * 1024L));
 }
 
 void ShowFPS::Start() {
