@@ -70,6 +70,7 @@ std::string ShowFPS::MemoryLines() {
 void ShowFPS::Start() {
     lastInterval = float(Time::Unscaled());
     frames = 0;
+    startFrame = Time::FrameCount();
     // The overlay's own canvas at the top of the scene, one unit a screen pixel, whatever canvas the
     // component's object sits in; it goes with the component.
     overlay = SceneObject::Create("FPSOverlay");
@@ -94,7 +95,8 @@ void ShowFPS::Start() {
 }
 
 void ShowFPS::Update(float) {
-    ++frames;
+    // The frames drawn after the one it started on: the first measurement counts whole frames.
+    if (Time::FrameCount() != startFrame) ++frames;
     float now = float(Time::Unscaled());
     if (now > lastInterval + updateInterval) {
         fps = float(frames) / (now - lastInterval);

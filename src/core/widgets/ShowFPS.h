@@ -57,6 +57,7 @@ private:
     float lastInterval = 0;
     std::int32_t frames = 0;
     float fps = 0;
+    std::uint64_t startFrame = 0;
     Ref<SceneObject> overlay;
     std::array<Ref<Label>, LabelCount> labels;
 };
