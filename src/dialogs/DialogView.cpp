@@ -16,7 +16,7 @@ DialogView::DialogView(Ref<SceneObject> root, Fit fit) : root(root), fit(fit) {
     if (scaler) {
         if (fit == Fit::Dialog)
             PubMethod::FixResolutionCanvasDialog(*scaler);
-        else
+        else if (fit == Fit::Screen)
             PubMethod::FixResolutionCanvas(*scaler);
     }
 }

@@ -31,6 +31,8 @@ public:
         Dialog,
         /// The screen rule, once when built.
         Screen,
+        /// The template's own match, untouched.
+        None,
     };
 
     /// Seconds to fade in, and to grow the panel to its size.
@@ -51,13 +53,17 @@ public:
     void Show(bool show);
 
     /// Builds `view` from the template at `prefab` under the interface root unless it is already built,
-    /// passing `args` to its constructor after the root. Leaves it empty when the template is missing.
+    /// passing `args` to its constructor after the root; it starts hidden. Leaves it empty when the
+    /// template is missing.
     template <class View, class... Args>
     static void Build(Owned<View>& view, std::string_view prefab, Args&&... args) {
         if (view && view->IsBuilt()) return;
         view.reset();
-        if (auto root = PubMethod::GetInstanceGObyPath(prefab, DialogParts::UiParent()))
+        if (auto root = PubMethod::GetInstanceGObyPath(prefab, DialogParts::UiParent())) {
+            // Built hidden: a view shows when its dialog shows it, and eases in the first time too.
+            root->SetActive(false);
             view = MakeOwned<View>(root, std::forward<Args>(args)...);
+        }
     }
 
 protected:

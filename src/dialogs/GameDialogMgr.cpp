@@ -1,5 +1,6 @@
 #include "dialogs/GameDialogMgr.h"
 
+#include "dialogs/AdsDialog.h"
 #include "dialogs/AlbumDialog.h"
 #include "dialogs/BuyLifeDialog.h"
 #include "dialogs/CollectionInfoDialog.h"
@@ -8,10 +9,15 @@
 #include "dialogs/DailyDialog.h"
 #include "dialogs/InfoDialog.h"
 #include "dialogs/LanguageDialog.h"
+#include "dialogs/LevelUpDialog.h"
+#include "dialogs/LuckyDialog.h"
+#include "dialogs/LuckyDialogResult.h"
 #include "dialogs/OptionDialog.h"
 #include "dialogs/PlayBuyDialog.h"
 #include "dialogs/ProgressDialog.h"
 #include "dialogs/RateDialog.h"
+#include "dialogs/RetryDialog.h"
+#include "dialogs/ReviveDialog.h"
 #include "dialogs/UploadDialog.h"
 #include "dialogs/WheelDialog.h"
 #include "engine/Shared.h"
@@ -40,6 +46,12 @@ GameDialogMgr::GameDialogMgr() {
     Register(DialogType::ProgressDialog, std::make_unique<ProgressDialog>());
     Register(DialogType::UploadDialog, std::make_unique<UploadDialog>());
     Register(DialogType::AlbumDialog, std::make_unique<AlbumDialog>());
+    Register(DialogType::AdsDialog, std::make_unique<AdsDialog>());
+    Register(DialogType::LevelUpDialog, std::make_unique<LevelUpDialog>());
+    Register(DialogType::RetryDialog, std::make_unique<RetryDialog>());
+    Register(DialogType::ReviveDialog, std::make_unique<ReviveDialog>());
+    Register(DialogType::LuckyDialog, std::make_unique<LuckyDialog>());
+    Register(DialogType::LuckyDialogResult, std::make_unique<LuckyDialogResult>());
 }
 
 GameDialogMgr::~GameDialogMgr() = default;
@@ -191,6 +203,37 @@ void GameDialogMgr::OpenAlbumDialog(std::shared_ptr<AlbumItemModel> model) {
     if (auto* dialog = GetInstanceDialog<AlbumDialog>(DialogType::AlbumDialog))
         dialog->ShowAlbumDialog(std::move(model));
     PushDialog(DialogType::AlbumDialog);
+}
+
+void GameDialogMgr::OpenRetryDialog(IGamePlaySysCallback* callback, int tempAddNote, bool levelRetryEveryTime,
+                                    Action cancelRetry) {
+    cancelRetryCallback = std::move(cancelRetry);
+    if (auto* dialog = GetInstanceDialog<RetryDialog>(DialogType::RetryDialog))
+        dialog->ShowRetryDialog(callback, tempAddNote, levelRetryEveryTime);
+    PushDialog(DialogType::RetryDialog);
+}
+
+void GameDialogMgr::OpenReviveDialog(IGamePlaySysCallback* callback, int tempAddNote,
+                                     bool levelRetryEveryTime, int iStar, int iNodeCount, bool isCrown,
+                                     Action cancelRetry) {
+    cancelRetryCallback = std::move(cancelRetry);
+    if (auto* dialog = GetInstanceDialog<ReviveDialog>(DialogType::ReviveDialog))
+        dialog->ShowReviveDialog(callback, tempAddNote, levelRetryEveryTime, iStar, iNodeCount, isCrown);
+    PushDialog(DialogType::ReviveDialog);
+}
+
+void GameDialogMgr::OpenLuckyDialog(IGamePlaySysCallback* callback, IHomeTabUICallback* callbackHome,
+                                    bool reward, int value, Action cancelRetry) {
+    cancelRetryCallback = std::move(cancelRetry);
+    if (auto* dialog = GetInstanceDialog<LuckyDialog>(DialogType::LuckyDialog))
+        dialog->ShowLuckyDialog(callback, callbackHome, reward, value);
+    PushDialog(DialogType::LuckyDialog);
+}
+
+void GameDialogMgr::OpenLuckyDialogResult(int value, Action callback) {
+    if (auto* dialog = GetInstanceDialog<LuckyDialogResult>(DialogType::LuckyDialogResult))
+        dialog->ShowLuckyDialogResult(value, std::move(callback));
+    PushDialog(DialogType::LuckyDialogResult);
 }
 
 }  // namespace Quenvar::Music

@@ -15,6 +15,8 @@
 
 namespace Quenvar::Music {
 
+class IGamePlaySysCallback;
+class IHomeTabUICallback;
 class ISettingTabUICallback;
 struct AlbumItemModel;
 struct LibrarySongModel;
@@ -94,6 +96,16 @@ public:
     void OpenUploadDialog(std::function<void(const Data::LibrarySongData&)> uploadSuccessCallback);
     /// One album's songs to preview, and its price.
     void OpenAlbumDialog(std::shared_ptr<AlbumItemModel> model);
+    /// The second chances around a run. Each keeps `cancelRetryCallback` first, for the back key.
+    void OpenRetryDialog(IGamePlaySysCallback* callback, int tempAddNote, bool levelRetryEveryTime,
+                         Action cancelRetryCallback);
+    void OpenReviveDialog(IGamePlaySysCallback* callback, int tempAddNote, bool levelRetryEveryTime,
+                          int iStar, int iNodeCount, bool isCrown, Action cancelRetryCallback);
+    /// The lucky box, reporting to the play screen when `callback` is given, else to the Home tab.
+    void OpenLuckyDialog(IGamePlaySysCallback* callback, IHomeTabUICallback* callbackHome, bool reward,
+                         int value, Action cancelRetryCallback);
+    /// The opened lucky box for a few seconds; `callback` runs as it goes.
+    void OpenLuckyDialogResult(int value, Action callback);
 
     /// Entries bottom first, for tests and tools.
     const std::vector<DialogBase*>& Stack() const { return dialogStack; }

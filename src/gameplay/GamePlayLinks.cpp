@@ -126,6 +126,10 @@ void InstallPlayHooks() {
                                                               std::move(closed), true);
     };
     hooks.networkError = [] { NetworkErrorToMenu(); };
+    hooks.hideRetryDialog = [] {
+        DialogBase* retry = GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::RetryDialog);
+        if (retry && retry->IsShowing()) retry->HideDialog();
+    };
 }
 
 }  // namespace Quenvar::Music::GamePlayLinks

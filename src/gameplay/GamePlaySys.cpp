@@ -535,10 +535,8 @@ void GamePlaySys::ChangedShowResultGame() {
     if (currentStar >= StarsOfFirstPass && para->gameType != GameType::Youtube)
         playTime += int(para->clip.Length());
     auto& showResult = GamePlayHooks::Current().showResult;
-    if (!showResult) return;
-    // The result's scene replaces this one within the call: the tiles go back to their pool first.
-    if (sceneMgr) sceneMgr->ReleaseTiles();
-    showResult(*this);
+    // The rows stay as they are: a second chance offered here revives the run on them.
+    if (showResult) showResult(*this);
 }
 
 void GamePlaySys::OnOpenGift(bool open, std::optional<Data::RewardData> reward, Vec3 giftPos) {
@@ -573,18 +571,24 @@ void GamePlaySys::StopOrBackMenu() {
     OnShowResult({}, 0, true);
 }
 
+void GamePlaySys::EndAfterSecondChance() {
+    // The run's end was handed over once already, to offer the second chance; the answer ends it anew.
+    runEnded = false;
+    OnShowResult({}, 0, true);
+}
+
 void GamePlaySys::OnRetry(bool retry, int, int) {
     if (retry) {
         _isRetry = true;
         OnChangeGameState(GamePlayState::GameOver, 0);
     }
-    OnShowResult({}, 0, true);
+    EndAfterSecondChance();
 }
 
 void GamePlaySys::OnRetryLuckyBox(bool, int) {
     OnChangeGameState(GamePlayState::GameOver, 0);
     if (Data::UserData* player = Player()) ++player->freeLucky;
-    OnShowResult({}, 0, true);
+    EndAfterSecondChance();
 }
 
 void GamePlaySys::OnRetryRevive(bool retry, bool retryAds, int, int tempAddNote, int lifeBuy) {
@@ -598,7 +602,7 @@ void GamePlaySys::OnRetryRevive(bool retry, bool retryAds, int, int tempAddNote,
                   : lifeBuy == 2 ? Price{0, 10}
                   : lifeBuy == 3 ? Price{0, 15}
                                  : Price{};
-    auto endRun = [this] { OnShowResult({}, 0, true); };
+    auto endRun = Guard(this, [this] { EndAfterSecondChance(); });
     if (player->gold < price.gold || player->diamon < price.diamonds) {
         if (auto& notice = GamePlayHooks::Current().openNotice)
             notice("purchase_failed", price.gold > 0 ? "not_enough_gold" : "not_enough_diamond", endRun);

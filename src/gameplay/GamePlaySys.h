@@ -139,6 +139,8 @@ private:
     void CountNote();
     void Miss(Tile& tile);
     void ChangedShowResultGame();
+    /// Ends the run on the answer to a second chance offered at its end.
+    void EndAfterSecondChance();
     void StartNextTurn();
     void WaitForNextTurn();
     void LookForWaitingTile();

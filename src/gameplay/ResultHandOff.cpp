@@ -14,6 +14,7 @@
 #include "data/tables/PlayRewardConfigDataMap.h"
 #include "gameplay/GamePlayResultSysPara.h"
 #include "gameplay/GamePlaySys.h"
+#include "gameplay/GamePlaySysSceneMgr.h"
 #include "menu/MainMenuSys.h"
 
 namespace Quenvar::Music::ResultHandOff {
@@ -155,6 +156,8 @@ void ChangedShowResultGame(GamePlaySys& run) {
     GamePlayResutlData data = RecordRun(run);
     if (!QGameCore::Exists()) return;
     QGameCore& core = QGameCore::GetInstance();
+    // The result's scene replaces the play scene within the call: the tiles go back to their pool first.
+    if (GamePlaySysSceneMgr* scene = run.SceneMgr()) scene->ReleaseTiles();
     if (auto levels = core.GetLevelMgr()) levels->LoadLevel(MenuScene);
     GameEvent event(EventMainType::ChangeSys, std::make_shared<GamePlayResultSysPara>(true, std::move(data)));
     core.GetEventMgr().SendEvent(event);

@@ -27,6 +27,7 @@ constexpr int kTopLevel = 58;       // the player level never passes it
 constexpr int kWheelTotal = 10000;  // the wheel draws from 1 to 9999
 constexpr int kLastGiftRate = 99;   // the gift draw runs from 0 to 99
 constexpr int kDays = 7;
+constexpr int kSteps = 7;  // the daily ladder of free rewards
 constexpr int kWheelSlots = 8;
 constexpr int kStars = 6;  // three stars, then three crowns
 
@@ -146,10 +147,16 @@ private:
         }
     }
 
+    /// The daily ladder of free rewards, one step after another.
     void Advertised() {
-        const auto& rewards = Open<Data::AdsRewardConfigDataMap>("adsrewardconfig").datas;
-        for (row = 0; row < rewards.size(); ++row)
-            Fail("advertisements are not shown, so this reward leads nowhere");
+        const auto& steps = Open<Data::AdsRewardConfigDataMap>("adsrewardconfig").datas;
+        for (row = 0; row < steps.size(); ++row) {
+            if (steps[row].id != static_cast<int>(row + 1))
+                Fail(fmt::format("this row should be for step {}", row + 1));
+            GoldOrDiamonds(steps[row].rewardType, "rewardType");
+            Positive(steps[row].rewardValue, "rewardValue");
+        }
+        if (steps.size() != kSteps) FailTable(fmt::format("steps 1 to {} each need a row", kSteps));
     }
 
     void Daily() {

@@ -10,6 +10,7 @@
 #include "core/widgets/InputFieldHelper.h"
 #include "core/widgets/NewScrollText.h"
 #include "core/widgets/ScreenShapeMatch.h"
+#include "core/widgets/ShowFPS.h"
 #include "core/widgets/SubmitInputField.h"
 #include "core/widgets/TextLocaliserUI.h"
 #include "engine/scene/SceneObject.h"
@@ -106,6 +107,7 @@ void RegisterWidgetComponents() {
     Register<FixResolutionFullScreen>("FixResolutionFullScreen");
     Register<FixResolutionGamePlay>("FixResolutionGamePlay");
     Register<FixResolutionShop>("FixResolutionShop");
+    Register<ShowFPS>("ShowFPS");
 }
 
 }  // namespace Quenvar::Music

@@ -105,7 +105,9 @@ std::map<std::string, std::string> Sound() {
         {"playrewardconfig", "1;10;1\n2;20;2\n3;30;3\n4;40;4\n5;50;5\n6;60;6\n"},
         {"playgiftconfig", "1;60;RewardType_Gold;10\n2;99;RewardType_Diamon;1\n"},
         {"shopconfig", "1;ShopType_Gold;gold_small;100;CostType_Diamon;10;gold_small\n"},
-        {"adsrewardconfig", ""},
+        {"adsrewardconfig",
+         "1;RewardType_Gold;1\n2;RewardType_Gold;2\n3;RewardType_Gold;3\n4;RewardType_Gold;4\n"
+         "5;RewardType_Gold;5\n6;RewardType_Gold;6\n7;RewardType_Diamon;7\n"},
         {"dailyrewardconfig",
          "1;RewardType_Gold;1\n2;RewardType_Gold;2\n3;RewardType_Gold;3\n4;RewardType_Gold;4\n"
          "5;RewardType_Gold;5\n6;RewardType_Gold;6\n7;RewardType_Diamon;7\n"},
@@ -167,7 +169,8 @@ TEST(Economy, RowsThatDoNotAddUpOrLeadNowhereAreFound) {
         {"gamesongconfig", "one.png;0;;;;1", "one.png;0;;CostType_Gold;;1", "unlocked by level has no price"},
         {"purchaselevelconfig", "0;", "3;", "no song belongs to level 3"},
         {"purchaselevelconfig", "0;", "0;CostType_Ads;5", "not paid in gold or diamonds"},
-        {"adsrewardconfig", "", "1;RewardType_Gold;5\n", "leads nowhere"},
+        {"adsrewardconfig", "7;RewardType_Diamon;7", "7;RewardType_Exp;7", "not gold or diamonds"},
+        {"adsrewardconfig", "7;RewardType_Diamon;7\n", "", "steps 1 to 7"},
     };
     for (const auto& c : cases) {
         auto rows = Sound();
