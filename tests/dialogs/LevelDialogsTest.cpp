@@ -229,6 +229,8 @@ TEST_F(Options, ALibrarySongRepeatsOnOrOffAndDeletesOnlyWhenConfirmed) {
     dialogs.OpenLibraryOptionDialog(Song(true), {500, 700, 0}, true);
     OptionDialogUI* view = library.View();
     ASSERT_TRUE(view);
+    // The first showing eases in.
+    RunFor(0.3);
     EXPECT_NE(view, video.View()) << "each tab has its own popup";
     EXPECT_TRUE(Showing(view, "TopBtn"));
     EXPECT_FALSE(Showing(view, "BottomBtn"));
