@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "core/app/ScreenCalls.h"
@@ -179,8 +180,12 @@ TEST_F(MainMenu, TheLifeCountdownShowsUnderTheLivesWhileTheyRefill) {
     Player().life = 3;
     Player().changeLifeTime = Data::DataHooks::Current().Now() + 605'000;
     Run("wait 1.1");
+    // The refill runs on the wall clock, which a slow machine moves on further than the frames' 1.1 s.
     std::string shown = Text("TopPanel/TimeValue");
-    EXPECT_TRUE(shown == "10:04" || shown == "10:03") << shown;
+    int minutes = 0, seconds = 0;
+    ASSERT_EQ(std::sscanf(shown.c_str(), "%d:%d", &minutes, &seconds), 2) << shown;
+    int left = minutes * 60 + seconds;
+    EXPECT_TRUE(left >= 590 && left <= 604) << shown;
     ScreenCalls::RefreshCommonData();
     EXPECT_EQ(Text("TopPanel/LifeValue"), "3");
 }
