@@ -1,7 +1,11 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <deque>
 
+#include "engine/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 
@@ -51,6 +55,35 @@ public:
     int MemoryMegabytes() const override { return 2048; }
     std::string ClipboardText() override { return {}; }
     void SetTextInput(bool) override {}
+
+    /// Queues a finger event at (x, y) in pixels.
+    void Finger(HostEvent::Kind kind, float x, float y) {
+        HostEvent event;
+        event.kind = kind;
+        event.x = x;
+        event.y = y;
+        events.push_back(std::move(event));
+    }
 };
+
+/// The benchmark's frames with a finger held on `list` at `x`, going between `bottom` and `top` (pixels) at
+/// 15 a frame: rows enter and leave at both ends, the same ones in lists longer than the travel. Counts the
+/// rows made and how far the view travelled.
+template <class Host, class List>
+void ScrollFrames(benchmark::State& state, Host& host, const List& list, float x, float top, float bottom) {
+    float y = bottom, step = -15;
+    host.Finger(HostEvent::Kind::PointerDown, x, y);
+    float lowest = 0, highest = 0;
+    for (auto _ : state) {
+        if (y + step < top || y + step > bottom) step = -step;
+        y += step;
+        host.Finger(HostEvent::Kind::PointerMove, x, y);
+        Engine::RunFrame(1.0 / 60);
+        lowest = std::min(lowest, list.ScrollOffset());
+        highest = std::max(highest, list.ScrollOffset());
+    }
+    state.counters["rows"] = double(list.HolderCount());
+    state.counters["travel"] = double(highest - lowest);
+}
 
 }  // namespace Quenvar

@@ -73,33 +73,11 @@ struct MusicList {
         Data::StaticData::Current().userData.reset();
         Engine::Stop();
     }
-
-    void Finger(HostEvent::Kind kind, float y) {
-        HostEvent event;
-        event.kind = kind;
-        event.x = 360;
-        event.y = y;
-        host.events.push_back(event);
-    }
 };
 
 void MusicTabScrollFrame(benchmark::State& state) {
     MusicList screen(int(state.range(0)));
-    // A finger held on the list, going up and down 700 pixels at 15 a frame: rows enter and leave at both
-    // ends, the same ones in both lists, which are longer than the travel.
-    float y = 1100, step = -15;
-    screen.Finger(HostEvent::Kind::PointerDown, y);
-    float lowest = 0, highest = 0;
-    for (auto _ : state) {
-        if (y + step < 400 || y + step > 1100) step = -step;
-        y += step;
-        screen.Finger(HostEvent::Kind::PointerMove, y);
-        Engine::RunFrame(1.0 / 60);
-        lowest = std::min(lowest, screen.list->ScrollOffset());
-        highest = std::max(highest, screen.list->ScrollOffset());
-    }
-    state.counters["rows"] = double(screen.list->HolderCount());
-    state.counters["travel"] = double(highest - lowest);
+    ScrollFrames(state, screen.host, *screen.list, 360, 400, 1100);
 }
 BENCHMARK(MusicTabScrollFrame)->Arg(30)->Arg(10000);
 

@@ -69,14 +69,6 @@ struct SongList {
         for (int i = 0; i < 10; ++i) Engine::RunFrame(1.0 / 60);
     }
     ~SongList() { Engine::Stop(); }
-
-    void Finger(HostEvent::Kind kind, float y) {
-        HostEvent event;
-        event.kind = kind;
-        event.x = 300;
-        event.y = y;
-        host.events.push_back(event);
-    }
 };
 
 void UiIdleFrame(benchmark::State& state) {
@@ -88,11 +80,11 @@ BENCHMARK(UiIdleFrame)->Arg(20)->Arg(200);
 void UiDragFrame(benchmark::State& state) {
     SongList screen(int(state.range(0)));
     float y = 1000;
-    screen.Finger(HostEvent::Kind::PointerDown, y);
+    screen.host.Finger(HostEvent::Kind::PointerDown, 300, y);
     for (auto _ : state) {
         // Up and down the list, a finger's travel a frame.
         y = y < 300 ? 1000 : y - 15;
-        screen.Finger(HostEvent::Kind::PointerMove, y);
+        screen.host.Finger(HostEvent::Kind::PointerMove, 300, y);
         Engine::RunFrame(1.0 / 60);
     }
 }

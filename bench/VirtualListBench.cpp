@@ -73,34 +73,11 @@ struct SongList {
         for (int i = 0; i < 10; ++i) Engine::RunFrame(1.0 / 60);
     }
     ~SongList() { Engine::Stop(); }
-
-    void Finger(HostEvent::Kind kind, float y) {
-        HostEvent event;
-        event.kind = kind;
-        event.x = 300;
-        event.y = y;
-        host.events.push_back(event);
-    }
 };
 
 void VirtualListScrollFrame(benchmark::State& state) {
     SongList screen(int(state.range(0)));
-    // A finger held on the list, going up and down 700 pixels at 15 a frame: rows enter and leave at
-    // both ends, and the same ones in both lists, which are longer than the travel.
-    float y = 1000, step = -15;
-    screen.Finger(HostEvent::Kind::PointerDown, y);
-    float lowest = 0, highest = 0;
-    for (auto _ : state) {
-        if (y + step < 300 || y + step > 1000) step = -step;
-        y += step;
-        screen.Finger(HostEvent::Kind::PointerMove, y);
-        Engine::RunFrame(1.0 / 60);
-        lowest = std::min(lowest, screen.list->ScrollOffset());
-        highest = std::max(highest, screen.list->ScrollOffset());
-    }
-    // What the frames did: the rows made, and how far the view travelled.
-    state.counters["rows"] = double(screen.list->HolderCount());
-    state.counters["travel"] = double(highest - lowest);
+    ScrollFrames(state, screen.host, *screen.list, 300, 300, 1000);
 }
 BENCHMARK(VirtualListScrollFrame)->Arg(30)->Arg(10000);
 
