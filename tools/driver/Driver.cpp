@@ -111,13 +111,13 @@ Vec2 TouchPoint(const Music::Tile& tile) {
     return {at.x, at.y + TouchAbove};
 }
 
-std::string PathOf(const SceneObject& object) {
+}  // namespace
+
+std::string Driver::PathOf(const SceneObject& object) {
     std::string path = object.Name();
     for (auto parent = object.Parent(); parent; parent = parent->Parent()) path = parent->Name() + "/" + path;
     return path;
 }
-
-}  // namespace
 
 Driver::InstalledSettings::InstalledSettings() {
     Settings::Current() = Settings::FromEnvironment();

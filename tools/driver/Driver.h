@@ -37,6 +37,8 @@ public:
     Ref<SceneObject> Find(std::string_view path);
     /// Where an object shows on the window: its own look, or what its children show.
     std::optional<Rect> RectOf(const SceneObject& object);
+    /// The names from the scene's root down to the object, joined by "/".
+    static std::string PathOf(const SceneObject& object);
 
     /// Runs one frame, letting real time pass while background work is busy.
     void Frame();

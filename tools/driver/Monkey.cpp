@@ -280,6 +280,13 @@ bool Monkey::InReach(SceneObject& object) {
     return hit && (hit.Get() == &object || hit->IsBelow(object) || object.IsBelow(*hit));
 }
 
+std::string Monkey::CoverOf(SceneObject& object) {
+    auto rect = driver.RectOf(object);
+    if (!rect) return "nothing, it is off screen";
+    auto hit = EventSystem::ObjectAt(rect->Center());
+    return hit ? Driver::PathOf(*hit) : "nothing that takes a touch";
+}
+
 void Monkey::Escape() {
     auto& host = driver.Host();
     std::vector<std::string> tries;
@@ -329,15 +336,21 @@ void Monkey::Escape() {
     std::string shown;
     ForEachShown([&](SceneObject& object) {
         auto selectable = object.Get<Selectable>();
-        if (selectable && selectable->IsInteractable() && driver.RectOf(object)) shown += " " + object.Name();
+        if (selectable && selectable->IsInteractable() && driver.RectOf(object)) {
+            shown += " " + object.Name();
+            if (IsWayOut(object.Name()) && !InReach(object)) shown += "(under " + CoverOf(object) + ")";
+        }
     });
     std::string screen;
     // Named first: a loop over a member of the temporary answer would read it after it is gone.
     nlohmann::json seen = driver.Run("see");
     for (const auto& object : seen["objects"]) screen += " " + object.value("path", "");
     if (screen.size() > MaxShownBytes) screen.resize(MaxShownBytes);
-    Find(fmt::format("no way back to the tab bar after {} tries ({}); can be tapped:{}; shows:{}", MaxTries,
-                     fmt::join(tries, ", "), shown, screen));
+    auto tabBar = driver.Find(TabBarButton);
+    Find(fmt::format(
+        "no way back to the tab bar after {} tries ({}); the tab bar is under {}; can be tapped:{}; "
+        "shows:{}",
+        MaxTries, fmt::join(tries, ", "), tabBar ? CoverOf(*tabBar) : "nothing, it is gone", shown, screen));
 }
 
 void Monkey::Find(const std::string& what) {

@@ -42,6 +42,8 @@ private:
     bool TabBarInReach();
     /// Whether a tap at its centre would meet it, and not something over it.
     bool InReach(SceneObject& object);
+    /// What a tap at the object's centre would meet instead, for the report of a find.
+    std::string CoverOf(SceneObject& object);
     /// Brings the tab bar back by the back key and visible ways out, or throws.
     void Escape();
     [[noreturn]] void Find(const std::string& what);

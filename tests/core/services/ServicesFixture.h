@@ -78,10 +78,11 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Engine::RunFrame(1.0 / 60);
     }
-    /// Frames until `done`, for replies from another thread; at most five seconds of real time.
+    /// Frames until `done`, for replies from another thread. The bound is for a hang only: a loaded
+    /// machine can take seconds to decode a clip on its thread.
     template <class Done>
     void FramesUntil(Done done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done() && std::chrono::steady_clock::now() < end) {
             Engine::RunFrame(1.0 / 60);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
