@@ -3,10 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <deque>
 
+#include "../tests/support/FakeHost.h"
 #include "engine/Engine.h"
-#include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 
 namespace Quenvar {
@@ -25,44 +24,16 @@ public:
 };
 
 /// A 720×1280 host with no window, no sound and a clock that moves only when told to, for benchmarks.
-/// Events queued in `events` reach the engine in order.
 template <class FrameRenderer = ListOnlyRenderer>
-class BenchHost : public Host {
+class BenchHost : public FakeHostWith<FrameRenderer> {
 public:
-    double seconds = 0;
-    std::deque<HostEvent> events;
-    FrameRenderer renderer;
-
-    Size PixelSize() const override { return {720, 1280}; }
-    std::optional<HostEvent> NextEvent() override {
-        if (events.empty()) return std::nullopt;
-        HostEvent event = std::move(events.front());
-        events.pop_front();
-        return event;
-    }
-    void WaitForEvent(double) override {}
-    double SystemSeconds() const override { return seconds; }
-    AudioDevice* Audio() override { return nullptr; }
-    Renderer& Graphics() override { return renderer; }
-    void Present() override { renderer.DrawFrame(); }
-    bool IsHeadless() const override { return true; }
-    void SetTargetFrameRate(int) override {}
-    void SetVsync(int) override {}
-    void KeepScreenOn(bool) override {}
-    void Vibrate(int) override {}
-    bool OpenUrl(std::string_view) override { return false; }
-    std::uint64_t FreeStorageBytes() const override { return 0; }
-    int MemoryMegabytes() const override { return 2048; }
-    std::string ClipboardText() override { return {}; }
-    void SetTextInput(bool) override {}
-
     /// Queues a finger event at (x, y) in pixels.
     void Finger(HostEvent::Kind kind, float x, float y) {
         HostEvent event;
         event.kind = kind;
         event.x = x;
         event.y = y;
-        events.push_back(std::move(event));
+        this->events.push_back(std::move(event));
     }
 };
 
