@@ -7,6 +7,12 @@
 #include "../tests/support/FakeHost.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 
 namespace Quenvar {
 
@@ -36,6 +42,20 @@ public:
         this->events.push_back(std::move(event));
     }
 };
+
+/// Starts the engine on `host`, with pointer events and a canvas scaled as the menu's is, and makes a card
+/// named "List" over the whole canvas for a list to go in. The caller stops the engine.
+inline Ref<SceneObject> StartListScreen(Host& host) {
+    Engine::Start(host);
+    SceneObject::Create("EventSystem")->Add<EventSystem>();
+    auto canvas = SceneObject::Create("Canvas");
+    canvas->Add<CanvasScaler>()->SetMatchWidthOrHeight(0.6f);
+    canvas->Add<Canvas>();
+    auto list = SceneObject::Create("List", canvas);
+    RectTransform::Of(*list).Fill();
+    list->Add<UiImage>()->SetColor({1, 1, 1, 0.07f});
+    return list;
+}
 
 /// The benchmark's frames with a finger held on `list` at `x`, going between `bottom` and `top` (pixels) at
 /// 15 a frame: rows enter and leave at both ends, the same ones in lists longer than the travel. Counts the
