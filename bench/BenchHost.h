@@ -3,11 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <deque>
 
+#include "../tests/support/FakeHost.h"
 #include "engine/Engine.h"
-#include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 
 namespace Quenvar {
 
@@ -25,46 +30,32 @@ public:
 };
 
 /// A 720×1280 host with no window, no sound and a clock that moves only when told to, for benchmarks.
-/// Events queued in `events` reach the engine in order.
 template <class FrameRenderer = ListOnlyRenderer>
-class BenchHost : public Host {
+class BenchHost : public FakeHostWith<FrameRenderer> {
 public:
-    double seconds = 0;
-    std::deque<HostEvent> events;
-    FrameRenderer renderer;
-
-    Size PixelSize() const override { return {720, 1280}; }
-    std::optional<HostEvent> NextEvent() override {
-        if (events.empty()) return std::nullopt;
-        HostEvent event = std::move(events.front());
-        events.pop_front();
-        return event;
-    }
-    void WaitForEvent(double) override {}
-    double SystemSeconds() const override { return seconds; }
-    AudioDevice* Audio() override { return nullptr; }
-    Renderer& Graphics() override { return renderer; }
-    void Present() override { renderer.DrawFrame(); }
-    bool IsHeadless() const override { return true; }
-    void SetTargetFrameRate(int) override {}
-    void SetVsync(int) override {}
-    void KeepScreenOn(bool) override {}
-    void Vibrate(int) override {}
-    bool OpenUrl(std::string_view) override { return false; }
-    std::uint64_t FreeStorageBytes() const override { return 0; }
-    int MemoryMegabytes() const override { return 2048; }
-    std::string ClipboardText() override { return {}; }
-    void SetTextInput(bool) override {}
-
     /// Queues a finger event at (x, y) in pixels.
     void Finger(HostEvent::Kind kind, float x, float y) {
         HostEvent event;
         event.kind = kind;
         event.x = x;
         event.y = y;
-        events.push_back(std::move(event));
+        this->events.push_back(std::move(event));
     }
 };
+
+/// Starts the engine on `host`, with pointer events and a canvas scaled as the menu's is, and makes a card
+/// named "List" over the whole canvas for a list to go in. The caller stops the engine.
+inline Ref<SceneObject> StartListScreen(Host& host) {
+    Engine::Start(host);
+    SceneObject::Create("EventSystem")->Add<EventSystem>();
+    auto canvas = SceneObject::Create("Canvas");
+    canvas->Add<CanvasScaler>()->SetMatchWidthOrHeight(0.6f);
+    canvas->Add<Canvas>();
+    auto list = SceneObject::Create("List", canvas);
+    RectTransform::Of(*list).Fill();
+    list->Add<UiImage>()->SetColor({1, 1, 1, 0.07f});
+    return list;
+}
 
 /// The benchmark's frames with a finger held on `list` at `x`, going between `bottom` and `top` (pixels) at
 /// 15 a frame: rows enter and leave at both ends, the same ones in lists longer than the travel. Counts the

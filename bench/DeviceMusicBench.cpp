@@ -1,15 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <thread>
 
+#include "../tests/support/MakeWithFfmpeg.h"
 #include "core/services/AsyncDispatcher.h"
 #include "core/services/DeviceMusicSource.h"
 #include "core/services/NativePluginMgr.h"
@@ -20,8 +18,6 @@
 #include "engine/host/music/Mp3FileReader.h"
 #include "engine/scene/SceneObject.h"
 
-extern char** environ;
-
 namespace Quenvar::Music {
 namespace {
 
@@ -30,19 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr int SongCount = 5000;
 constexpr int SongsPerAlbum = 100;
-
-void Ffmpeg(std::vector<std::string> arguments, const fs::path& out) {
-    arguments.insert(arguments.begin(), {"ffmpeg", "-v", "error", "-nostdin", "-y"});
-    arguments.push_back(out.string());
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0 ||
-        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("ffmpeg could not make " + out.string());
-}
 
 /// Made once a run: a music folder of 5,000 short tagged songs in albums of a hundred, and one song of
 /// ordinary length.
@@ -54,18 +37,18 @@ struct Library {
     Library() {
         fs::create_directories(music);
         fs::path song = root / "song.mp3";
-        Ffmpeg({"-f", "lavfi", "-i", "sine=frequency=441:duration=2", "-c:a", "libmp3lame", "-b:a", "128k",
-                "-metadata", "title=Bench Song", "-metadata", "artist=Quen"},
-               song);
+        MakeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=441:duration=2", "-c:a", "libmp3lame", "-b:a",
+                        "128k", "-metadata", "title=Bench Song", "-metadata", "artist=Quen"},
+                       song);
         for (int i = 0; i < SongCount; ++i) {
             fs::path album = music / fmt::format("Album {:02}", i / SongsPerAlbum);
             fs::create_directories(album);
             fs::copy_file(song, album / fmt::format("Track {:03}.mp3", i % SongsPerAlbum));
         }
         // Four minutes at 192k, VBR-like in size: what a scan of a real song costs.
-        Ffmpeg({"-f", "lavfi", "-i", "sine=frequency=441:duration=240", "-ac", "2", "-c:a", "libmp3lame",
-                "-b:a", "192k"},
-               longSong);
+        MakeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=441:duration=240", "-ac", "2", "-c:a",
+                        "libmp3lame", "-b:a", "192k"},
+                       longSong);
     }
     ~Library() {
         std::error_code ignored;

@@ -7,10 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
@@ -28,14 +25,7 @@ struct SongList {
     Ref<ScrollView> view;
 
     explicit SongList(int rows) {
-        Engine::Start(host);
-        SceneObject::Create("EventSystem")->Add<EventSystem>();
-        auto canvas = SceneObject::Create("Canvas");
-        canvas->Add<CanvasScaler>()->SetMatchWidthOrHeight(0.6f);
-        canvas->Add<Canvas>();
-        auto list = SceneObject::Create("List", canvas);
-        RectTransform::Of(*list).Fill();
-        list->Add<UiImage>()->SetColor({1, 1, 1, 0.07f});
+        auto list = StartListScreen(host);
         auto viewport = SceneObject::Create("Viewport", list);
         RectTransform::Of(*viewport).Fill();
         content = SceneObject::Create("Content", viewport);

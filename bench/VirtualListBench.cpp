@@ -8,9 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/list/VirtualList.h"
@@ -59,15 +56,7 @@ struct SongList {
     Ref<VirtualList> list;
 
     explicit SongList(int rows) {
-        Engine::Start(host);
-        SceneObject::Create("EventSystem")->Add<EventSystem>();
-        auto canvas = SceneObject::Create("Canvas");
-        canvas->Add<CanvasScaler>()->SetMatchWidthOrHeight(0.6f);
-        canvas->Add<Canvas>();
-        auto object = SceneObject::Create("List", canvas);
-        RectTransform::Of(*object).Fill();
-        object->Add<UiImage>()->SetColor({1, 1, 1, 0.07f});
-        list = object->Add<VirtualList>();
+        list = StartListScreen(host)->Add<VirtualList>();
         list->SetSpacing(12);
         list->SetAdapter(std::make_unique<SongAdapter>(rows));
         for (int i = 0; i < 10; ++i) Engine::RunFrame(1.0 / 60);

@@ -163,10 +163,6 @@ void Engine::AddSystem(Stage stage, std::function<void()> work) {
     state.systems[std::size_t(stage)].push_back(std::move(work));
 }
 
-void Engine::SetClock(std::function<double(double)> clock) {
-    state.clock = std::move(clock);
-}
-
 void Engine::Quit() {
     state.quit = true;
 }

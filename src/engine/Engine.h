@@ -27,8 +27,6 @@ public:
 
     /// A system's per-frame work, in stage order and then in the order added.
     static void AddSystem(Stage stage, std::function<void()> work);
-    /// Turns the system clock's frame length into the engine's; the sound device's clock sets it.
-    static void SetClock(std::function<double(double systemSeconds)> clock);
 
     /// Asks the game to end after this frame, as a player closing it does.
     static void Quit();

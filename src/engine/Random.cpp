@@ -17,8 +17,4 @@ int Range(int min, int end) {
     return end <= min ? min : std::uniform_int_distribution(min, end - 1)(generator);
 }
 
-float Between(float min, float max) {
-    return min + (max - min) * std::uniform_real_distribution<float>()(generator);
-}
-
 }  // namespace Quenvar::Random

@@ -10,7 +10,4 @@ void Seed(std::uint64_t seed);
 /// A whole number from `min` up to but not including `end`; `min` when there is none.
 int Range(int min, int end);
 
-/// A number from `min` to `max`.
-float Between(float min, float max);
-
 }  // namespace Quenvar::Random

@@ -50,19 +50,6 @@ Data::UserData* Player() {
 
 }  // namespace
 
-std::string_view ToString(GamePlayState state) {
-    switch (state) {
-        case GamePlayState::Init: return "Init";
-        case GamePlayState::Prepare: return "Prepare";
-        case GamePlayState::Play: return "Play";
-        case GamePlayState::WaitForNextTurn: return "WaitForNextTurn";
-        case GamePlayState::Pause_Interrupt: return "Pause_Interrupt";
-        case GamePlayState::Pause_Wrong: return "Pause_Wrong";
-        case GamePlayState::GameOver: return "GameOver";
-    }
-    return "?";
-}
-
 GamePlaySys::GamePlaySys() : SubSysBase(ESubSys::GAMEPLAY_SYS) {
     // Made once at start, before any scene of play loads: the templates of play can name these from now.
     RegisterGamePlayComponents();

@@ -3,11 +3,9 @@
 #include "core/app/QGameCore.h"
 #include "core/services/QGCommonFunc.h"
 #include "data/StaticData.h"
-#include "data/server/ContentServer.h"
 #include "dialogs/DialogBase.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/GameDialogMgr.h"
-#include "engine/Log.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +13,7 @@
 #include "menu/IYoutubeTabUICallback.h"
 #include "menu/MainMenuSys.h"
 #include "menu/MenuLinks.h"
+#include "menu/VideoCatalogue.h"
 #include "menu/YoutubeRanking.h"
 #include "menu/lists/MusicEntry.h"
 #include "menu/lists/YoutubeVideoModel.h"
@@ -41,37 +40,6 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 
 void ShowObject(const Ref<MusicEntry>& list, bool show) {
     if (list) list->Object().SetActive(show);
-}
-
-std::vector<YoutubeSongData> Catalogue() {
-    return QGameCore::Exists() ? QGameCore::GetInstance().YoutubeSongsCore() : std::vector<YoutubeSongData>{};
-}
-
-std::vector<YoutubeSongData> MyList() {
-    auto& videos = StaticData::Current().userYoutubeData;
-    return videos ? videos->myList.myListSongYoutube : std::vector<YoutubeSongData>{};
-}
-
-/// Asks the content server for the catalogue and its configuration; each replaces the core's copy when
-/// it comes, whether or not a view still waits for it. A failure leaves the catalogue empty, and the
-/// wait then ends in its connection message.
-void FetchCatalogue() {
-    ContentServer::GetCatalogue()
-        .Then(Owner::Forever(),
-              [](const std::vector<YoutubeSongData>& songs) {
-                  if (QGameCore::Exists()) QGameCore::GetInstance().YoutubeSongsCore() = songs;
-              })
-        .Catch(Owner::Forever(), [](const PromiseError& error) {
-            Log::Warning("the video song catalogue did not come: {}", error.message);
-        });
-    ContentServer::GetCatalogueConfig()
-        .Then(Owner::Forever(),
-              [](const Data::YoutubeServerSelected& config) {
-                  if (QGameCore::Exists()) QGameCore::GetInstance().YoutubeSelectedClient() = config;
-              })
-        .Catch(Owner::Forever(), [](const PromiseError& error) {
-            Log::Warning("the video song catalogue's configuration did not come: {}", error.message);
-        });
 }
 
 }  // namespace
@@ -139,7 +107,7 @@ YoutubeTabUI::YoutubeTabUI(Ref<SceneObject> root, IYoutubeTabUICallback* callbac
                 MenuLinks::SetKey(hot ? messagePanelHotSongText : messagePanelMySongText, CheckConnection);
                 SetActive(hot ? messagePanelHotSong : messagePanelMySong, true);
             },
-        .fetch = [] { FetchCatalogue(); },
+        .fetch = [] { VideoCatalogue::Fetch(); },
     });
     results = std::make_unique<YoutubeTabResults>(*this, youtubeAPIManager, vantrel);
 
@@ -469,7 +437,7 @@ void YoutubeTabUI::SearchMySongVideo(std::string_view) {
 }
 
 void YoutubeTabUI::InitMySongTab(std::string_view strSearchGe, std::string_view strSearchTitle) {
-    std::vector<YoutubeSongData> catalogue = Catalogue();
+    std::vector<YoutubeSongData> catalogue = VideoCatalogue::Songs();
     auto& videos = StaticData::Current().userYoutubeData;
     // The saved song list follows the catalogue, so the trending rows find their local files in it.
     if (videos) videos->songList.songList = catalogue;
@@ -484,7 +452,8 @@ void YoutubeTabUI::InitMySongTab(std::string_view strSearchGe, std::string_view 
     SetActive(messagePanelMySong, false);
     SetActive(commonLoadingIcon, false);
 
-    auto songs = YoutubeRanking::RankMySong(catalogue, config, MyList(), strSearchGe, strSearchTitle);
+    auto songs =
+        YoutubeRanking::RankMySong(catalogue, config, VideoCatalogue::MyList(), strSearchGe, strSearchTitle);
     for (auto list : {YoutubeTabEvent::Youtube, YoutubeTabEvent::MySong, YoutubeTabEvent::MyList,
                       YoutubeTabEvent::HotSong})
         ShowCommonPanel(list, false);
@@ -513,7 +482,7 @@ void YoutubeTabUI::InitMySongTab(std::string_view strSearchGe, std::string_view 
 }
 
 void YoutubeTabUI::InitHostSong(HotSongFilter filter, std::string_view strSearch) {
-    std::vector<YoutubeSongData> hotSongs = Catalogue();
+    std::vector<YoutubeSongData> hotSongs = VideoCatalogue::Songs();
     wait->KillAll();
     if (!TabShown(YoutubeTabEvent::HotSong)) return;
     built = true;
@@ -524,7 +493,7 @@ void YoutubeTabUI::InitHostSong(HotSongFilter filter, std::string_view strSearch
     SetActive(messagePanelHotSong, false);
     SetActive(commonPanelHotSong, false);
     const Data::YoutubeServerSelected& config = QGameCore::GetInstance().YoutubeSelectedClient();
-    auto songs = YoutubeRanking::RankHotSong(hotSongs, config, filter, MyList(), strSearch);
+    auto songs = YoutubeRanking::RankHotSong(hotSongs, config, filter, VideoCatalogue::MyList(), strSearch);
 
     ShowObject(hotSongScrollView, true);
     ShowObject(youtubeScrollView, false);
@@ -575,7 +544,7 @@ void YoutubeTabUI::ShowLoadingState(YoutubeTabEvent list) {
 // ---- The player's own list ----
 
 void YoutubeTabUI::InitMyListSong(MyListFilter filter, std::string_view strSearch) {
-    auto songs = YoutubeRanking::FilterMyList(MyList(), filter, strSearch);
+    auto songs = YoutubeRanking::FilterMyList(VideoCatalogue::MyList(), filter, strSearch);
     built = true;
     ShowCommonPanel(YoutubeTabEvent::Youtube, false);
     ShowCommonPanel(YoutubeTabEvent::MyList, false);

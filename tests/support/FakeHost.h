@@ -23,12 +23,17 @@ public:
     int LastBatchCount() const override { return 0; }
 };
 
-/// A host with nothing behind it: no window, no sound, a clock that the test moves. For engine tests that
-/// need frames but no drawing.
-class FakeHost : public Host {
+/// A host with nothing behind it: no window, no sound, a clock that its user moves, and the events queued
+/// in `events` reaching the engine in order. `FrameRenderer` takes each frame's draw list, so tests can
+/// look at it and benchmarks can throw it away.
+template <class FrameRenderer>
+class FakeHostWith : public Host {
 public:
     double seconds = 0;
     std::deque<HostEvent> events;
+    /// Seconds the engine asked to sleep for events, summed.
+    double waited = 0;
+    FrameRenderer renderer;
 
     Size PixelSize() const override { return {720, 1280}; }
     std::optional<HostEvent> NextEvent() override {
@@ -37,12 +42,9 @@ public:
         events.pop_front();
         return event;
     }
-    /// Seconds the engine asked to sleep for events, summed.
-    double waited = 0;
     void WaitForEvent(double seconds) override { waited += seconds; }
     double SystemSeconds() const override { return seconds; }
     AudioDevice* Audio() override { return nullptr; }
-    ListRenderer renderer;
     Renderer& Graphics() override { return renderer; }
     void Present() override { renderer.DrawFrame(); }
     bool IsHeadless() const override { return true; }
@@ -56,6 +58,9 @@ public:
     std::string ClipboardText() override { return {}; }
     void SetTextInput(bool) override {}
 };
+
+/// For engine tests that need frames but no drawing.
+using FakeHost = FakeHostWith<ListRenderer>;
 
 /// Starts the engine on a fake host for one test, and stops it after.
 struct EngineFixture {

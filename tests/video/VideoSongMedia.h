@@ -5,13 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "engine/video/Process.h"
 #include "engine/video/TestVideo.h"
 #include "support/LoopbackServer.h"
+#include "support/MakeWithFfmpeg.h"
 #include "support/TempDir.h"
 
 namespace Quenvar::Music {
@@ -55,19 +53,12 @@ public:
 private:
     VideoSongMedia() : clip(TestVideo::Get().Video()) {
         // A beep of a tenth of a second every half second: clear onsets for the analysis.
-        Make({"-f", "lavfi", "-i",
-              fmt::format("aevalsrc='0.8*sin(660*2*PI*t)*lt(mod(t,{}),0.1)':s=44100:d={}", BeepGap,
-                          BeepSeconds),
-              "-c:a", "aac", "-f", "mp4", Beeps().string()});
-        Make({"-i", Beeps().string(), "-c:a", "libmp3lame", BeepsMp3().string()});
-    }
-
-    static void Make(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {"ffmpeg", "-nostdin", "-loglevel", "error", "-y"});
-        auto process = Process::Start(arguments);
-        if (!process || process->Wait() != 0)
-            throw std::runtime_error("ffmpeg could not make " + arguments.back() + ": " +
-                                     (process ? process->ErrorOutput() : ""));
+        MakeWithFfmpeg({"-f", "lavfi", "-i",
+                        fmt::format("aevalsrc='0.8*sin(660*2*PI*t)*lt(mod(t,{}),0.1)':s=44100:d={}", BeepGap,
+                                    BeepSeconds),
+                        "-c:a", "aac", "-f", "mp4"},
+                       Beeps());
+        MakeWithFfmpeg({"-i", Beeps().string(), "-c:a", "libmp3lame"}, BeepsMp3());
     }
 
     TempDir folder;

@@ -74,18 +74,9 @@ void LoadingUIMgr::ShowLoading(bool show, int order, bool force) {
     // An overlay lost with its scene is built afresh, as if it had never been shown.
     if (!loadingUI) active = false;
     if (show && !active) {
-        if (!loadingUI) CreateUI();
-        // The choice made here: a show cancels a hide still waiting for its frames.
-        CancelPendingHide();
-        if (loadingUI) {
-            loadingUI->SetActive(true);
-            if (loadingInfo) loadingInfo->SetActive(true);
-            // A blank background may have hidden the tip and left the background dark.
-            if (loadingTips) loadingTips->Object().SetActive(true);
-            if (background) {
-                Tweens::KillAll(background->Object());
-                background->SetColor(Color::White());
-            }
+        // A blank background may have hidden the tip and left the background dark.
+        if (RaiseOverlay(true)) {
+            if (background) background->SetColor(Color::White());
             if (loadingPercent) loadingPercent->Object().SetActive(false);
             if (loadingText) loadingText->SetText(LoadingWord);
         }
@@ -105,6 +96,18 @@ void LoadingUIMgr::ShowLoading(bool show, int order, bool force) {
     KillTimer();
     CancelPendingHide();
     pendingHide = Routines::Start(this, HideAfterTwoFrames(this));
+}
+
+bool LoadingUIMgr::RaiseOverlay(bool withInfo) {
+    if (!loadingUI) CreateUI();
+    // The choice made here: a show cancels a hide still waiting for its frames.
+    CancelPendingHide();
+    if (!loadingUI) return false;
+    loadingUI->SetActive(true);
+    if (loadingInfo) loadingInfo->SetActive(withInfo);
+    if (loadingTips) loadingTips->Object().SetActive(withInfo);
+    if (background) Tweens::KillAll(background->Object());
+    return true;
 }
 
 Routine LoadingUIMgr::HideAfterTwoFrames(LoadingUIMgr* self) {
@@ -133,14 +136,8 @@ void LoadingUIMgr::KillTimer() {
 void LoadingUIMgr::ShowBlankBg(bool show, int order) {
     if (!loadingUI) active = false;
     if (show && !active) {
-        if (!loadingUI) CreateUI();
-        CancelPendingHide();
-        if (loadingUI) {
-            loadingUI->SetActive(true);
-            if (loadingInfo) loadingInfo->SetActive(false);
-            if (loadingTips) loadingTips->Object().SetActive(false);
+        if (RaiseOverlay(false)) {
             if (background) {
-                Tweens::KillAll(background->Object());
                 auto& fade = Tweens::Sequence(background);
                 fade.Append(Tweens::Colour(background, Black, BlankToBlack))
                     .Append(Tweens::Colour(background, Color::White(), BlankToWhite));

@@ -64,6 +64,9 @@ public:
 
 private:
     static Routine HideAfterTwoFrames(LoadingUIMgr* self);
+    /// Builds the overlay if it has none, cancels a hide still waiting, and shows it with or without its
+    /// tip and words, its background's fade stopped. False when it could not be built.
+    bool RaiseOverlay(bool withInfo);
     void CancelPendingHide();
     void StartTimer();
 

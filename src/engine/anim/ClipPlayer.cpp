@@ -184,10 +184,6 @@ std::string_view ClipPlayer::Current(int track) const {
     return clips[std::size_t(tracks[std::size_t(track)].current.clip)].name;
 }
 
-float ClipPlayer::TrackTime(int track) const {
-    return IsPlaying(track) ? tracks[std::size_t(track)].time : 0;
-}
-
 void ClipPlayer::Start() {
     if (!playOnStart.empty() && !IsPlaying(0)) SetTrigger(playOnStart);
 }

@@ -76,8 +76,6 @@ public:
     bool IsPlaying(int track) const;
     /// The name of what the track plays, or "".
     std::string_view Current(int track) const;
-    /// Seconds into what the track plays.
-    float TrackTime(int track) const;
 
     void SetSpeed(float newSpeed) { speed = newSpeed; }
     void SetRealTime(bool onRealTime) { realTime = onRealTime; }

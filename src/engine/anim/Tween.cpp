@@ -49,11 +49,6 @@ Tween& Tween::OnComplete(Action action) {
     return *this;
 }
 
-Tween& Tween::OnUpdate(Action action) {
-    updated = std::move(action);
-    return *this;
-}
-
 double Tween::TotalLength() const {
     if (loops < 0) return std::numeric_limits<double>::infinity();
     return delay + double(duration) * loops;
@@ -102,12 +97,6 @@ bool Tween::Goto(double at, bool toEnd) {
     float share = duration > 0 ? float(within / duration) : 1;
     if (backwards && loop % 2 == 1) share = 1 - share;
     Apply(Easing::Apply(ease, share));
-    if (updated) {
-        // Moved out for the call, so that the callback may replace itself.
-        Action action = std::move(updated);
-        Contain("tween update", action);
-        if (!updated) updated = std::move(action);
-    }
     return ended;
 }
 

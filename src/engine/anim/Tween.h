@@ -47,15 +47,12 @@ public:
     Tween& TieTo(Owner owner);
     /// Called once, when the last loop ends, or when the tween is completed early.
     Tween& OnComplete(Action action);
-    /// Called on every frame that the tween moves, after it has applied its value.
-    Tween& OnUpdate(Action action);
 
     /// The length of one loop, without the delay.
     float Duration() const { return duration; }
     /// The delay and every loop; infinite for a tween that loops for ever.
     double TotalLength() const;
     const void* Target() const { return target; }
-    bool IsFinished() const { return finished; }
 
 protected:
     Tween(Owner owner, const void* target, float duration);
@@ -98,7 +95,6 @@ private:
     std::int64_t lastLoop = -1;
     double elapsed = 0;
     Action completed;
-    Action updated;
 };
 
 }  // namespace Quenvar

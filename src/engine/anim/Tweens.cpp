@@ -91,28 +91,6 @@ Tween& MoveWorld(Ref<SceneObject> object, Vec3 to, float seconds) {
         [o](Vec3 position) { o->SetWorldPosition(position); });
 }
 
-Tween& MoveWorldX(Ref<SceneObject> object, float x, float seconds) {
-    SceneObject* o = &*object;
-    return Make(
-        object, o, seconds, x, [o] { return o->WorldPosition().x; },
-        [o](float value) {
-            Vec3 position = o->WorldPosition();
-            position.x = value;
-            o->SetWorldPosition(position);
-        });
-}
-
-Tween& MoveWorldY(Ref<SceneObject> object, float y, float seconds) {
-    SceneObject* o = &*object;
-    return Make(
-        object, o, seconds, y, [o] { return o->WorldPosition().y; },
-        [o](float value) {
-            Vec3 position = o->WorldPosition();
-            position.y = value;
-            o->SetWorldPosition(position);
-        });
-}
-
 Tween& Scale(Ref<SceneObject> object, Vec2 to, float seconds) {
     SceneObject* o = &*object;
     return Make(

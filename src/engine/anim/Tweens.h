@@ -26,8 +26,6 @@ Tween& Move(Ref<SceneObject> object, Vec3 to, float seconds);
 Tween& MoveX(Ref<SceneObject> object, float x, float seconds);
 Tween& MoveY(Ref<SceneObject> object, float y, float seconds);
 Tween& MoveWorld(Ref<SceneObject> object, Vec3 to, float seconds);
-Tween& MoveWorldX(Ref<SceneObject> object, float x, float seconds);
-Tween& MoveWorldY(Ref<SceneObject> object, float y, float seconds);
 Tween& Scale(Ref<SceneObject> object, Vec2 to, float seconds);
 Tween& ScaleX(Ref<SceneObject> object, float x, float seconds);
 Tween& ScaleY(Ref<SceneObject> object, float y, float seconds);

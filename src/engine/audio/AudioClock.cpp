@@ -13,7 +13,6 @@ double AudioClock::Advance(double systemElapsed, std::optional<DeviceReading> de
     }
     if (!device || device->sampleRate <= 0) {
         anchored = false;
-        error = 0;
         now += elapsed;
         return lastDelta = elapsed;
     }
@@ -27,7 +26,6 @@ double AudioClock::Advance(double systemElapsed, std::optional<DeviceReading> de
         anchored = true;
         now += elapsed;
         offset = now - deviceTime;
-        error = 0;
         return lastDelta = elapsed;
     }
 
@@ -39,7 +37,6 @@ double AudioClock::Advance(double systemElapsed, std::optional<DeviceReading> de
                       : predicted + difference * std::min(1.0, elapsed / SlewTime);
     lastDelta = std::max(0.0, next - now);
     now += lastDelta;
-    error = now - target;
     return lastDelta;
 }
 

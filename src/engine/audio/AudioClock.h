@@ -36,15 +36,11 @@ public:
 
     /// Engine seconds since the start: the sum of every step.
     double Now() const { return now; }
-    double LastDelta() const { return lastDelta; }
 
     /// Stops time, as when the app goes to the background. On resuming, the time goes on from where it
     /// stood, and the device's time is taken up afresh from there.
     void SetPaused(bool paused);
     bool Paused() const { return paused; }
-
-    /// After the last advance: engine time minus the device's. 0 with no device.
-    double DeviceError() const { return error; }
 
     /// The device frame (counted as the device pulls them) at which a sound started at `engineTime` is
     /// mixed; none with no device. The mixer's frames are these when the device pulls from it alone.
@@ -55,7 +51,6 @@ public:
 private:
     double now = 0;
     double lastDelta = 0;
-    double error = 0;
     bool paused = false;
     /// Whether `offset` holds for the device being read.
     bool anchored = false;

@@ -44,7 +44,6 @@ public:
     bool Loop() const { return loop; }
     /// Silent while muted, playing on all the same.
     void SetMute(bool mute);
-    bool Mute() const { return mute; }
 
     /// Seconds into the clip: seeks to the sample while it plays or is paused, or sets where the next
     /// `Play` starts. Reads back as set; clamped to the clip.

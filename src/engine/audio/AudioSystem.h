@@ -31,8 +31,6 @@ public:
 
     Mixer& GetMixer() { return *mixer; }
     const AudioClock& Clock() const { return clock; }
-    /// Whether a real (or a headless host's virtual) device plays the mix.
-    bool HasDevice() const { return device != nullptr; }
 
     /// The engine's frame length for `systemSeconds` of system clock, following the device. Commands
     /// given during the frame then act at the mix frame of the frame's time.

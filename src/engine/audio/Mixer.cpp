@@ -399,10 +399,6 @@ void Mixer::SetMasterVolume(float volume) {
     impl->Send(command);
 }
 
-float Mixer::MasterVolume() const {
-    return impl->masterVolume;
-}
-
 void Mixer::SetListenerPaused(bool paused) {
     impl->listenerPaused = paused;
     impl->Send({Command::ListenerPause, paused});

@@ -87,7 +87,6 @@ public:
 
     /// The listener's volume over every voice.
     void SetMasterVolume(float volume);
-    float MasterVolume() const;
     /// The listener's pause: every voice stands still and the output is silent. For the game.
     void SetListenerPaused(bool paused);
     bool ListenerPaused() const;

@@ -59,7 +59,6 @@ public:
     void SetClipboard(std::string text) { clipboard = std::move(text); }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
     int Vibrations() const { return vibrations; }
-    bool TextInputOn() const { return textInput; }
 
     // Host.
     Size PixelSize() const override;

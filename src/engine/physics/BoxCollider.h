@@ -11,7 +11,6 @@ public:
 
     Vec2 Size() const { return size; }
     void SetSize(Vec2 newSize);
-    Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 newOffset);
 
     bool Contains(Vec2 world) const override;

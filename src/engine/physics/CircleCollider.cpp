@@ -9,12 +9,6 @@ namespace Quenvar {
 
 CircleCollider::CircleCollider(float radius, Vec2 offset) : radius(radius), offset(offset) {}
 
-void CircleCollider::SetRadius(float newRadius) {
-    if (newRadius == radius) return;
-    radius = newRadius;
-    Reshape();
-}
-
 void CircleCollider::SetOffset(Vec2 newOffset) {
     if (newOffset == offset) return;
     offset = newOffset;

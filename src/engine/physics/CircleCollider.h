@@ -11,8 +11,6 @@ public:
     explicit CircleCollider(float radius = 0.5f, Vec2 offset = {});
 
     float Radius() const { return radius; }
-    void SetRadius(float newRadius);
-    Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 newOffset);
 
     bool Contains(Vec2 world) const override;

@@ -23,10 +23,7 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    bool IsTrigger() const { return trigger; }
     void SetTrigger(bool isTrigger);
-    /// Whether pointer picking sees it; a timing collider inside a tile's touch area may stay out of it.
-    bool IsPickable() const { return pickable; }
     void SetPickable(bool isPickable) { pickable = isPickable; }
 
     /// Where it is in the world now.

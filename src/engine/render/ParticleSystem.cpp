@@ -45,13 +45,6 @@ const Sprite& ParticleSystem::SoftDot() {
     return *dot;
 }
 
-void ParticleSystem::SetSettings(Settings newSettings) {
-    settings = std::move(newSettings);
-    std::size_t most = std::size_t(std::max(0, settings.maxParticles));
-    if (particles.size() > most) particles.resize(most);
-    particles.reserve(most);
-}
-
 void ParticleSystem::Awake() {
     if (settings.playOnAwake) Play();
 }

@@ -76,8 +76,6 @@ public:
     explicit ParticleSystem(Settings settings);
 
     const Settings& GetSettings() const { return settings; }
-    /// Changes take effect from the next particle; a smaller pool drops the extra particles.
-    void SetSettings(Settings newSettings);
 
     void Play();
     /// Stops emitting; with `clear` the particles already out go too.
@@ -87,7 +85,6 @@ public:
     void Emit(int count);
     /// Emitting, or particles still alive.
     bool IsPlaying() const { return emitting || !particles.empty(); }
-    bool IsEmitting() const { return emitting; }
     int ParticleCount() const { return int(particles.size()); }
 
     /// A soft white dot, the default particle picture.

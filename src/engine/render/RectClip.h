@@ -11,8 +11,6 @@ namespace Quenvar {
 /// panels in the scene. Drawables find their nearest clip as they come live or move.
 class RectClip : public Component {
 public:
-    /// In the object's own units, Y up.
-    Rect Area() const { return area; }
     void SetArea(Rect local) { area = local; }
 
     /// The world rectangle that holds the area (its bounds when the object is turned).

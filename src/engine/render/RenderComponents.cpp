@@ -78,18 +78,7 @@ void MakeSpriteRenderer(SceneObject& object, const TemplateNode& node) {
     renderer->SetMode(node.Choice(
         "mode", {{"simple", Mode::Simple}, {"sliced", Mode::Sliced}, {"tiled", Mode::Tiled}}, Mode::Simple));
     renderer->SetSize(node.Vector("size", renderer->GetSprite().Size()));
-    using Method = SpriteShapes::FillMethod;
-    if (node.Attribute("fill")) {
-        SpriteShapes::Fill fill;
-        fill.method = node.Choice(
-            "fill",
-            {{"horizontal", Method::Horizontal}, {"vertical", Method::Vertical}, {"radial", Method::Radial}},
-            Method::Horizontal);
-        fill.amount = node.Float("fillAmount", 1);
-        fill.origin = node.Int("fillOrigin", 0);
-        fill.clockwise = node.Bool("clockwise", true);
-        renderer->SetFill(fill);
-    }
+    if (auto fill = SpriteShapes::FillOf(node)) renderer->SetFill(*fill);
     DrawOrder(*renderer, node);
 }
 

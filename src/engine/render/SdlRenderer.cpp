@@ -65,12 +65,6 @@ int SdlRenderer::Height() const {
     return height;
 }
 
-const char* SdlRenderer::DriverName() const {
-    static thread_local SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer, &info);
-    return info.name;
-}
-
 void SdlRenderer::SetVsync(bool on) {
     SDL_RenderSetVSync(renderer, on ? 1 : 0);
 }

@@ -35,8 +35,6 @@ public:
     void Finish();
     /// Whether textures blend as premultiplied colour; false on the software fallback.
     bool Premultiplies() const { return premultiplied; }
-    /// The driver in use, as SDL names it ("opengl", "software").
-    const char* DriverName() const;
 
 private:
     /// The GL context's flush, once looked up.

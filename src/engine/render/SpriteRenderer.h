@@ -27,8 +27,6 @@ public:
     Color Tint() const override { return color; }
     void SetTint(Color newColor) override { color = newColor; }
 
-    bool FlipX() const { return flipX; }
-    bool FlipY() const { return flipY; }
     void SetFlip(bool x, bool y) {
         flipX = x;
         flipY = y;
@@ -40,8 +38,6 @@ public:
     Vec2 Size() const { return size; }
     void SetSize(Vec2 newSize);
 
-    /// Draws only part of the sprite; nothing for all of it.
-    const std::optional<SpriteShapes::Fill>& GetFill() const { return fill; }
     void SetFill(std::optional<SpriteShapes::Fill> newFill) { fill = newFill; }
     void SetFillAmount(float amount);
 

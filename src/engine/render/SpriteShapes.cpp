@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/scene/Template.h"
+
 namespace Quenvar::SpriteShapes {
 namespace {
 
@@ -184,6 +186,20 @@ void Filled(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, R
     }
     list.AddTriangles(sprite.texture, std::span(vertices.data(), count + 1),
                       std::span(indices.data(), indexCount));
+}
+
+std::optional<Fill> FillOf(const TemplateNode& node) {
+    if (!node.Attribute("fill")) return std::nullopt;
+    Fill fill;
+    fill.method = node.Choice("fill",
+                              {{"horizontal", FillMethod::Horizontal},
+                               {"vertical", FillMethod::Vertical},
+                               {"radial", FillMethod::Radial}},
+                              FillMethod::Horizontal);
+    fill.amount = node.Float("fillAmount", 1);
+    fill.origin = node.Int("fillOrigin", 0);
+    fill.clockwise = node.Bool("clockwise", true);
+    return fill;
 }
 
 }  // namespace Quenvar::SpriteShapes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -10,6 +11,10 @@
 
 /// The ways a sprite fills a rectangle, shared by scene sprites and interface images. Each draws into
 /// `local` (a rectangle in the shape's own units, Y up), carried to pixels by `toPixels`.
+namespace Quenvar {
+class TemplateNode;
+}  // namespace Quenvar
+
 namespace Quenvar::SpriteShapes {
 
 enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial };
@@ -26,6 +31,10 @@ struct Fill {
     bool clockwise = true;
     constexpr bool operator==(const Fill&) const = default;
 };
+
+/// The fill a template's sprite or image asks for: "fill" (horizontal, vertical or radial),
+/// "fillAmount", "fillOrigin" and "clockwise". Nothing when it names no "fill".
+std::optional<Fill> FillOf(const TemplateNode& node);
 
 /// The picture stretched over `local`.
 void Simple(DrawList& list, const Sprite& sprite, const Transform2D& toPixels, Rect local, Color color);

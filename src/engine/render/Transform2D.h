@@ -13,7 +13,6 @@ struct Transform2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static constexpr Transform2D Translation(Vec2 offset) { return {1, 0, 0, 1, offset.x, offset.y}; }
-    static constexpr Transform2D Scaling(Vec2 scale) { return {scale.x, 0, 0, scale.y, 0, 0}; }
     /// Degrees, anticlockwise in a Y-up space.
     static Transform2D Rotation(float degrees) {
         float radians = degrees * std::numbers::pi_v<float> / 180;

@@ -340,15 +340,6 @@ Color TemplateNode::Colour(std::string_view name, Color fallback) const {
     return alpha < 0 ? found->second : found->second.WithAlpha(alpha);
 }
 
-Rect TemplateNode::Edges(std::string_view name, Rect fallback) const {
-    auto text = Attribute(name);
-    if (!text) return fallback;
-    float values[4];
-    if (!ParseFloats(*text, values, 4))
-        Fail(fmt::format("{}=\"{}\" is not \"left,bottom,right,top\"", name, *text));
-    return Rect::FromCorners({values[0], values[1]}, {values[2], values[3]});
-}
-
 void TemplateNode::Fail(std::string_view message) const {
     FailAt(Where(), message);
 }

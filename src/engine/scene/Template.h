@@ -43,8 +43,6 @@ public:
     Vec2 Vector(std::string_view name, Vec2 fallback = {}) const;
     /// "#RRGGBB" or "#RRGGBBAA", or a colour named in the theme.
     Color Colour(std::string_view name, Color fallback = Color::White()) const;
-    /// "left,bottom,right,top"
-    Rect Edges(std::string_view name, Rect fallback = {}) const;
     /// "a" or "a,b,c,d": numbers separated by commas, spaces allowed; empty when the attribute is absent.
     std::vector<float> Numbers(std::string_view name) const;
     /// One of the words of `choices`, or `fallback` when the attribute is absent.

@@ -37,7 +37,6 @@ class Canvas : public Component {
 public:
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int value);
-    bool OverrideSorting() const { return overrideSorting; }
     void SetOverrideSorting(bool value);
 
     /// No canvas above it.

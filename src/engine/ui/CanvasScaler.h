@@ -13,7 +13,6 @@ class CanvasScaler : public Component {
 public:
     enum class Mode { ConstantPixelSize, ScaleWithScreenSize };
 
-    Mode GetMode() const { return mode; }
     void SetMode(Mode value) { mode = value; }
     Vec2 ReferenceResolution() const { return referenceResolution; }
     void SetReferenceResolution(Vec2 value) { referenceResolution = value; }

@@ -12,8 +12,6 @@ class ContentSizeFitter : public Component, public LayoutController {
 public:
     enum class Fit { Unconstrained, MinSize, PreferredSize };
 
-    Fit HorizontalFit() const { return fit[0]; }
-    Fit VerticalFit() const { return fit[1]; }
     void SetHorizontalFit(Fit value);
     void SetVerticalFit(Fit value);
 

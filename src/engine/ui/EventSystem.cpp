@@ -90,10 +90,6 @@ Ref<SceneObject> EventSystem::Raycast(Vec2 screenPoint, Graphic** graphic) {
     return {};
 }
 
-bool EventSystem::IsPointerOverInterface(int finger) const {
-    return finger >= 0 && finger < MaxFingers && overInterface[std::size_t(finger)];
-}
-
 void EventSystem::SetSelected(Ref<SceneObject> object) {
     if (object == selected) return;
     Ref<SceneObject> old = selected;
@@ -141,7 +137,6 @@ void EventSystem::Press(PointerData& data) {
     data.pressPosition = data.position;
     data.eligibleForClick = true;
     data.hit = Raycast(data.position);
-    overInterface[std::size_t(data.finger)] = bool(data.hit);
     // A finger that lands on the interface does not also tap the world beneath it.
     if (data.hit) Physics::ClaimFinger(data.finger);
 

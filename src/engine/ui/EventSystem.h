@@ -42,8 +42,6 @@ public:
 
     /// What a finger is doing, for as long as it is down.
     const PointerData& Finger(int finger) const { return fingers[std::size_t(Clamp(finger))]; }
-    /// Whether the finger went down on the interface, so the world should not take it.
-    bool IsPointerOverInterface(int finger) const;
 
     Ref<SceneObject> Selected() const { return selected; }
     /// Gives `object` the focus (null for none), telling the old and the new.
@@ -81,7 +79,6 @@ private:
     float dragThreshold = 10;
     std::array<PointerData, MaxFingers> fingers;
     std::array<Ref<SceneObject>, MaxFingers> entered;
-    std::array<bool, MaxFingers> overInterface{};
     Ref<SceneObject> selected;
 };
 

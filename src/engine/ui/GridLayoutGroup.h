@@ -16,12 +16,8 @@ public:
     void SetCellSize(Vec2 value);
     Vec2 Spacing() const { return spacing; }
     void SetSpacing(Vec2 value);
-    Corner StartCorner() const { return startCorner; }
     void SetStartCorner(Corner value);
-    StartAxis GetStartAxis() const { return startAxis; }
     void SetStartAxis(StartAxis value);
-    Constraint GetConstraint() const { return constraint; }
-    int ConstraintCount() const { return constraintCount; }
     void SetConstraint(Constraint value, int count = 2);
 
     void CalculateLayoutInput(RectTransform::Axis axis) override;

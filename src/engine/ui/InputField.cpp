@@ -124,16 +124,6 @@ void InputField::SetText(std::string_view value, bool notify) {
     if (notify) onValueChanged.Invoke(text);
 }
 
-void InputField::SetTextComponent(Ref<Label> label) {
-    textComponent = label;
-    ShowText();
-}
-
-void InputField::SetPlaceholder(Ref<Graphic> graphic) {
-    placeholder = graphic;
-    ShowText();
-}
-
 void InputField::SetPartNames(std::string newTextName, std::string newPlaceholderName) {
     textName = std::move(newTextName);
     placeholderName = std::move(newPlaceholderName);

@@ -34,13 +34,9 @@ public:
     /// Replaces the text (cleaned and cut to the limit); the caret goes to its end.
     void SetText(std::string_view value, bool notify = true);
     Ref<Label> TextComponent() const { return textComponent; }
-    void SetTextComponent(Ref<Label> label);
     Ref<Graphic> Placeholder() const { return placeholder; }
-    void SetPlaceholder(Ref<Graphic> graphic);
-    /// Names of the text and placeholder objects below the field, found when it starts unless set.
+    /// Names of the text and placeholder objects below the field, found when it starts.
     void SetPartNames(std::string textName, std::string placeholderName);
-    /// The most characters it holds; 0 for no limit.
-    int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int value);
     LineType GetLineType() const { return lineType; }
     void SetLineType(LineType value) { lineType = value; }
@@ -51,8 +47,6 @@ public:
     /// Lets the focus go, ending the edit.
     void DeactivateInputField();
 
-    /// The caret, as a byte offset into the text (always between two characters).
-    std::size_t CaretPosition() const { return caret; }
     void SetCaretPosition(std::size_t offset);
 
     // Editing at the caret, as the keys do.

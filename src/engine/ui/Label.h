@@ -39,11 +39,9 @@ public:
     void SetAlignment(Alignment value);
     bool Wrap() const { return wrap; }
     void SetWrap(bool value);
-    bool BestFit() const { return bestFit; }
     float MinSize() const { return minSize; }
     float MaxSize() const { return maxSize; }
     void SetBestFit(bool value, float min = 10, float max = 40);
-    float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float value);
 
     /// The text's size unwrapped (width) and wrapped to the rectangle (height), in canvas units.

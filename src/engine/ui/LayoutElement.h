@@ -11,12 +11,8 @@ class LayoutElement : public Component, public LayoutSource {
 public:
     bool IgnoreLayout() const { return ignoreLayout; }
     void SetIgnoreLayout(bool ignore);
-    float MinWidth() const { return minWidth; }
-    float MinHeight() const { return minHeight; }
     float PreferredWidth() const { return preferredWidth; }
     float PreferredHeight() const { return preferredHeight; }
-    float FlexibleWidth() const { return flexibleWidth; }
-    float FlexibleHeight() const { return flexibleHeight; }
     void SetMinWidth(float value) { Set(minWidth, value); }
     void SetMinHeight(float value) { Set(minHeight, value); }
     void SetPreferredWidth(float value) { Set(preferredWidth, value); }

@@ -25,7 +25,6 @@ public:
 
     Padding GetPadding() const { return padding; }
     void SetPadding(Padding value);
-    Alignment ChildAlignment() const { return childAlignment; }
     void SetChildAlignment(Alignment value);
 
     void CalculateLayoutInput(RectTransform::Axis axis) override;

@@ -13,17 +13,10 @@ namespace Quenvar {
 /// least flexible 1 along that axis.
 class LinearLayoutGroup : public LayoutGroup {
 public:
-    bool IsVertical() const { return vertical; }
     float Spacing() const { return spacing; }
     void SetSpacing(float value);
-    bool ControlsChildWidth() const { return controlSize[0]; }
-    bool ControlsChildHeight() const { return controlSize[1]; }
     void SetControlChildSize(bool width, bool height);
-    bool ExpandsChildWidth() const { return forceExpand[0]; }
-    bool ExpandsChildHeight() const { return forceExpand[1]; }
     void SetChildForceExpand(bool width, bool height);
-    /// Lays the children out last to first.
-    bool ReverseArrangement() const { return reverse; }
     void SetReverseArrangement(bool value);
 
     void CalculateLayoutInput(RectTransform::Axis axis) override;

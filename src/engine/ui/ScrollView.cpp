@@ -83,16 +83,6 @@ Vec2 ScrollView::ContentPosition() const {
     return content ? content->AnchoredPosition() : Vec2{};
 }
 
-void ScrollView::SetContentPosition(Vec2 position) {
-    if (!content) return;
-    content->SetAnchoredPosition(position);
-    UpdateBounds();
-}
-
-Vec2 ScrollView::ContentSize() const {
-    return content ? content->Size() : Vec2{};
-}
-
 void ScrollView::SetContentSize(Vec2 size) {
     if (!content) return;
     content->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);

@@ -65,8 +65,6 @@ public:
 
     /// The content's anchored position, in the viewport's units.
     Vec2 ContentPosition() const;
-    void SetContentPosition(Vec2 position);
-    Vec2 ContentSize() const;
     /// Sets the content's size (keeping its anchors), as a list that lays out its own rows does.
     void SetContentSize(Vec2 size);
 

@@ -67,16 +67,6 @@ void Slider::SetDirection(Direction value) {
     UpdateVisuals();
 }
 
-void Slider::SetFillRect(Ref<RectTransform> rect) {
-    fillRect = rect;
-    UpdateVisuals();
-}
-
-void Slider::SetHandleRect(Ref<RectTransform> rect) {
-    handleRect = rect;
-    UpdateVisuals();
-}
-
 void Slider::UpdateVisuals() {
     float t = NormalizedValue();
     int axis = Horizontal() ? 0 : 1;

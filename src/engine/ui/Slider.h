@@ -26,10 +26,7 @@ public:
     float Value() const { return value; }
     /// Sets the value, kept within the range (and whole when asked); `notify` false changes it silently.
     void SetValue(float value, bool notify = true);
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
     void SetRange(float min, float max);
-    bool WholeNumbers() const { return wholeNumbers; }
     void SetWholeNumbers(bool value);
     /// The value as a fraction of the range.
     float NormalizedValue() const;
@@ -37,11 +34,7 @@ public:
     Direction GetDirection() const { return direction; }
     void SetDirection(Direction value);
 
-    Ref<RectTransform> FillRect() const { return fillRect; }
-    void SetFillRect(Ref<RectTransform> rect);
-    Ref<RectTransform> HandleRect() const { return handleRect; }
-    void SetHandleRect(Ref<RectTransform> rect);
-    /// Names of the fill and handle objects below the slider, found when it starts unless set directly.
+    /// Names of the fill and handle objects below the slider, found when it starts.
     void SetPartNames(std::string fillName, std::string handleName);
 
     void OnPointerDown(PointerData& data) override;

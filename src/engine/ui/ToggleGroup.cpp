@@ -6,23 +6,10 @@
 
 namespace Quenvar {
 
-bool ToggleGroup::AnyTogglesOn() const {
-    return bool(ActiveToggle());
-}
-
 Ref<Toggle> ToggleGroup::ActiveToggle() const {
     for (auto& toggle : toggles)
         if (toggle && toggle->IsOn()) return toggle;
     return {};
-}
-
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    bool allowed = allowSwitchOff;
-    allowSwitchOff = true;
-    auto copy = toggles;
-    for (auto& toggle : copy)
-        if (toggle) toggle->SetIsOn(false, notify);
-    allowSwitchOff = allowed;
 }
 
 void ToggleGroup::Join(Toggle& toggle) {

@@ -15,11 +15,8 @@ public:
     bool AllowSwitchOff() const { return allowSwitchOff; }
     void SetAllowSwitchOff(bool value) { allowSwitchOff = value; }
 
-    bool AnyTogglesOn() const;
     /// The toggle that is on, if any.
     Ref<Toggle> ActiveToggle() const;
-    void SetAllTogglesOff(bool notify = true);
-    const std::vector<Ref<Toggle>>& Toggles() const { return toggles; }
 
     // The toggles' side.
     void Join(Toggle& toggle);

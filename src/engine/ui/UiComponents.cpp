@@ -200,17 +200,8 @@ void MakeImage(SceneObject& object, const TemplateNode& node) {
     }
     image->SetFillCenter(node.Bool("fillCenter", true));
     image->SetPixelsPerUnitMultiplier(node.Float("pixelsPerUnitMultiplier", 1));
-    if (node.Attribute("fill")) {
-        SpriteShapes::Fill fill;
-        using Method = SpriteShapes::FillMethod;
-        fill.method = node.Choice(
-            "fill",
-            {{"horizontal", Method::Horizontal}, {"vertical", Method::Vertical}, {"radial", Method::Radial}},
-            Method::Horizontal);
-        fill.amount = node.Float("fillAmount", 1);
-        fill.origin = node.Int("fillOrigin", 0);
-        fill.clockwise = node.Bool("clockwise", true);
-        image->SetFill(fill);
+    if (auto fill = SpriteShapes::FillOf(node)) {
+        image->SetFill(*fill);
         type = Type::Filled;
     }
     image->SetType(type);

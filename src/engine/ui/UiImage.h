@@ -24,21 +24,13 @@ public:
     /// Nine-slice borders in sprite pixels that replace the sprite's own.
     void SetBorders(std::optional<SpriteBorders> borders) { borderOverride = borders; }
     SpriteBorders Borders() const { return borderOverride ? *borderOverride : sprite.border; }
-    bool FillCenter() const { return fillCenter; }
     void SetFillCenter(bool value) { fillCenter = value; }
-    /// Draws the corners of a sliced image this many times smaller.
-    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float value) { pixelsPerUnitMultiplier = value > 0 ? value : 1; }
 
-    const SpriteShapes::Fill& GetFill() const { return fill; }
     void SetFill(const SpriteShapes::Fill& value) { fill = value; }
     float FillAmount() const { return fill.amount; }
     void SetFillAmount(float amount);
-    FillMethod GetFillMethod() const { return fill.method; }
-    void SetFillMethod(FillMethod method) { fill.method = method; }
 
-    /// Keeps the picture's proportions inside the rectangle (simple and filled images).
-    bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool value) { preserveAspect = value; }
 
     /// The sprite's own size in canvas units.

@@ -41,10 +41,6 @@ Vec2 UiSystem::PixelToScreen(Vec2 pixel) {
     return {pixel.x, float(ScreenSize().height) - pixel.y};
 }
 
-Vec2 UiSystem::ScreenToPixel(Vec2 screen) {
-    return {screen.x, float(ScreenSize().height) - screen.y};
-}
-
 Rect UiSystem::WindowRect(const RectTransform& rect) {
     Rect screen = rect.WorldRect();
     return {screen.x, float(ScreenSize().height) - screen.y - screen.height, screen.width, screen.height};

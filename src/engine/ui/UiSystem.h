@@ -39,7 +39,6 @@ public:
     static Host::Size ScreenSize();
     /// A window pixel (from the top left, Y down) in interface space (from the bottom left, Y up).
     static Vec2 PixelToScreen(Vec2 pixel);
-    static Vec2 ScreenToPixel(Vec2 screen);
     /// Where a rectangle shows, in window pixels from the top left: what a test driver reports and taps.
     static Rect WindowRect(const RectTransform& rect);
 

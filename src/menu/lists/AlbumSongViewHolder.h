@@ -4,16 +4,14 @@
 
 #include "menu/lists/AlbumBaseViewHolder.h"
 #include "menu/lists/AlbumSongModel.h"
-#include "menu/lists/SongRowParts.h"
+#include "menu/lists/SongRowViews.h"
 
 namespace Quenvar::Music {
 
 /// A song row below its album in the album tree: cover with its listen button, title, artist, the stars
 /// the player has won on it, the favourite mark, and play once the album is owned.
-class AlbumSongViewHolder : public AlbumBaseViewHolder {
+class AlbumSongViewHolder : public AlbumBaseViewHolder, public SongRowViews {
 public:
-    static constexpr std::string_view BackgroundPrefix = "Sprites/Menu/bar_song_";
-
     using AlbumBaseViewHolder::AlbumBaseViewHolder;
 
     void CollectViews() override;
@@ -32,21 +30,8 @@ public:
 private:
     void OnFavourite();
 
-    Ref<SceneObject> songArt;
-    Ref<SceneObject> songName;
-    Ref<SceneObject> backgroundImg;
-    Ref<SceneObject> songImage;
-    Ref<SceneObject> favouriteButton;
-    Ref<SceneObject> favouriteDisable;
-    Ref<SceneObject> listenButton;
-    Ref<SceneObject> playButton;
     /// Stands where play would, until the album is bought.
     Ref<SceneObject> lockMark;
-    Ref<SceneObject> listenIcon;
-    Ref<SceneObject> downloadIcon;
-    Ref<SceneObject> stopIcon;
-    Ref<SceneObject> starObjs;
-    SongRowParts::Stars stars;
     std::shared_ptr<AlbumSongModel> albumSongModel;
 };
 

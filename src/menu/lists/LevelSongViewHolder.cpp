@@ -2,28 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
-#include "core/app/QGameCore.h"
-#include "core/services/GameResourceMgr.h"
-#include "core/services/ProjectSystem.h"
 #include "data/StaticData.h"
-#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 #include "menu/IMusicTabUICallback.h"
 #include "menu/MainMenuSys.h"
 #include "menu/MenuLinks.h"
-#include "menu/lists/SongRowParts.h"
 
 namespace Quenvar::Music {
 namespace {
 
-/// The menu's sprites are drawn at two pixels a unit.
-constexpr float SpritePixelsPerUnit = 200;
-/// A song cover from its package.
-constexpr int SongCoverKind = 1;
 /// A row whose level the player has not reached.
 const Color NotReachedTint{0.3f, 0.3f, 0.3f, 0.6f};
 
@@ -36,21 +25,8 @@ void SetInteractable(const Ref<SceneObject>& object, bool interactable) {
 
 void LevelSongViewHolder::CollectViews() {
     MusicBaseViewHolder::CollectViews();
-    backgroundImg = Find("Background");
-    songName = Find("SongName");
-    songArt = Find("SongArt");
-    songImage = Find("SongIcon");
+    CollectSongViews(*this);
     effect_music = Find("effect_music");
-    starObjs = Find("Stars");
-    stars = SongRowParts::FindStars(starObjs);
-    favouriteButton = Find("FavouriteButton");
-    favouriteDisable = Find("FavouriteDisable");
-    listenButton = Find("ListenButton");
-    auto icons = SongRowParts::FindListenIcons(listenButton);
-    listenIcon = icons.listenIcon;
-    stopIcon = icons.stopIcon;
-    downloadIcon = icons.downloadIcon;
-    playButton = Find("PlayButton");
     purchaseButton = Find("PurchaseButton");
     iconGold = purchaseButton ? purchaseButton->Find("IconCurrencyGold") : nullptr;
     iconDiamond = purchaseButton ? purchaseButton->Find("IconCurrencyDiamond") : nullptr;
@@ -77,36 +53,19 @@ void LevelSongViewHolder::OnPlay() {
 }
 
 void LevelSongViewHolder::OnFavouriteButtonClick() {
-    if (!levelMusicModel || !levelMusicModel->callback) return;
-    Ref<SceneObject> icon = favouriteButton ? favouriteButton->Find("Icon_on") : nullptr;
-    levelMusicModel->callback->AddOrRemoveFavouriteSong(levelMusicModel->songData.id, icon);
+    if (levelMusicModel) ToggleFavourite(levelMusicModel->callback, levelMusicModel->songData.id);
 }
 
 void LevelSongViewHolder::SetListenStatus(ListenStatus status, float loadingValue) {
-    SongRowParts::ShowListenStatus({listenIcon, downloadIcon, stopIcon}, status, loadingValue);
+    ShowListenIcons(status, loadingValue);
     SetActive(effect_music, status == ListenStatus::Play);
     SetInteractable(listenButton, status != ListenStatus::Download);
 }
 
-void LevelSongViewHolder::SetStar(int highestStar) {
-    SongRowParts::SetStar(starObjs, stars, highestStar);
-}
-
 void LevelSongViewHolder::ShowFavourite(bool enabled, int songID) {
-    Ref<SceneObject> iconOn = favouriteButton ? favouriteButton->Find("Icon_on") : nullptr;
     SetActive(favouriteButton, enabled);
     SetActive(favouriteDisable, !enabled);
-    if (!enabled) {
-        SetActive(iconOn, false);
-        return;
-    }
-    const auto& player = Data::StaticData::Current().userData;
-    bool favourite = false;
-    if (player) {
-        const auto& list = player->songsFavourite.songsFavourite;
-        favourite = std::any_of(list.begin(), list.end(), [songID](auto& f) { return f.songID == songID; });
-    }
-    SetActive(iconOn, favourite);
+    SetActive(FavouriteIcon(), enabled && IsFavourite(songID));
 }
 
 void LevelSongViewHolder::UpdateView(const std::shared_ptr<MusicBaseModel>& model, bool updateAll) {
@@ -123,25 +82,13 @@ void LevelSongViewHolder::UpdateView(const std::shared_ptr<MusicBaseModel>& mode
         if (!image) return;
         if (reached) {
             image->SetColor(Color::White());
-            image->SetSprite(Sprites::Load(fmt::format("{}{}", BackgroundPrefix, song.difficultLevel),
-                                           SpritePixelsPerUnit));
+            ShowBackgroundBar(song.difficultLevel);
         } else {
             image->SetColor(NotReachedTint);
         }
     };
     if (updateAll) {
-        MenuLinks::SetScrollText(songArt, song.authur);
-        MenuLinks::SetScrollText(songName, song.songName);
-        if (auto icon = songImage ? songImage->Get<UiImage>() : Ref<UiImage>()) {
-            // The avatar first: a reused row must not keep the cover of the song it showed before.
-            icon->SetSprite(Sprites::Load(SongAvatar, SpritePixelsPerUnit));
-            if (QGameCore::Exists() && !song.songImage.empty())
-                QGameCore::GetInstance().GetResourceMgr().GetSongAvatarByPath(
-                    fmt::format("{}{}", ProjectSystem::imagesSongPrefix, song.songImage), SongCoverKind,
-                    WhileBound([icon](std::optional<Sprite> cover) {
-                        if (icon && cover && *cover) icon->SetSprite(*cover);
-                    }));
-        }
+        ShowTitleAndCover(*this, song);
         tintBackground();
     }
 

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <array>
-
 #include "menu/lists/LevelSongModel.h"
 #include "menu/lists/ListenStatus.h"
 #include "menu/lists/MusicBaseViewHolder.h"
-#include "menu/lists/SongRowParts.h"
+#include "menu/lists/SongRowViews.h"
 
 namespace Quenvar::Music {
 
 /// A song row of the Music tab: cover with its listen button, title, artist, stars or crowns, the
 /// favourite mark, and play, a price, or a lock, by what the player owns and has reached.
-class LevelSongViewHolder : public MusicBaseViewHolder {
+class LevelSongViewHolder : public MusicBaseViewHolder, public SongRowViews {
 public:
-    static constexpr std::string_view SongAvatar = "Sprites/Menu/Avatar_Song";
-    static constexpr std::string_view BackgroundPrefix = "Sprites/Menu/bar_song_";
-    static constexpr int StarCount = SongRowParts::StarCount;
-
     using MusicBaseViewHolder::MusicBaseViewHolder;
 
     void CollectViews() override;
@@ -27,8 +21,6 @@ public:
 
     /// The listen button's icon: play while silent, the fetch's progress, pause while playing.
     void SetListenStatus(ListenStatus status, float loadingValue);
-    /// Up to three stars (0 to 3), or the three crowns (4 to 6), lit up to `highestStar`.
-    void SetStar(int highestStar);
 
     const std::shared_ptr<LevelSongModel>& Model() const { return levelMusicModel; }
 
@@ -37,19 +29,6 @@ private:
     void OnFavouriteButtonClick();
     void ShowFavourite(bool enabled, int songID);
 
-    Ref<SceneObject> songArt;
-    Ref<SceneObject> songName;
-    Ref<SceneObject> backgroundImg;
-    Ref<SceneObject> songImage;
-    Ref<SceneObject> favouriteButton;
-    Ref<SceneObject> favouriteDisable;
-    Ref<SceneObject> listenButton;
-    Ref<SceneObject> playButton;
-    Ref<SceneObject> listenIcon;
-    Ref<SceneObject> downloadIcon;
-    Ref<SceneObject> stopIcon;
-    Ref<SceneObject> starObjs;
-    SongRowParts::Stars stars;
     Ref<SceneObject> effect_music;
     Ref<SceneObject> purchaseButton;
     Ref<SceneObject> iconGold;

@@ -24,30 +24,12 @@ protected:
         Frame();
     }
     ~SubmitField() override { canvas->Destroy(); }
-
-    void Type(std::string_view typed) {
-        HostEvent event;
-        event.kind = HostEvent::Kind::Text;
-        event.text = std::string(typed);
-        host.events.push_back(event);
-        Frame();
-    }
-    void PressEnter() {
-        HostEvent down;
-        down.kind = HostEvent::Kind::KeyDown;
-        down.key = int(Key::Enter);
-        host.events.push_back(down);
-        HostEvent up = down;
-        up.kind = HostEvent::Kind::KeyUp;
-        host.events.push_back(up);
-        Frame();
-    }
 };
 
 TEST_F(SubmitField, OnlyTheKeyboardsDoneKeySaysDoneAndOnlyAfterTheEditEnds) {
     Tap(CentrePixel(*box));
     Type("ode");
-    PressEnter();
+    Press(Key::Enter);
     EXPECT_EQ(events, (std::vector<std::string>{"end ode", "done ode"}));
     EXPECT_FALSE(field->IsFocused());
 
@@ -56,7 +38,7 @@ TEST_F(SubmitField, OnlyTheKeyboardsDoneKeySaysDoneAndOnlyAfterTheEditEnds) {
     Tap(CentrePixel(*box));
     Type(" joy");
     Tap({5, 5});
-    PressEnter();
+    Press(Key::Enter);
     EXPECT_EQ(events, std::vector<std::string>{"end ode joy"});
 }
 

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/MakeWithFfmpeg.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace Quenvar {
 
@@ -38,29 +33,15 @@ public:
 private:
     TestTones() {
         std::string tone = "sine=frequency=441:sample_rate=44100:duration=1.5";
-        Make({"-f", "lavfi", "-i", tone, "-ac", "2", "-c:a", "libmp3lame", "-b:a", "128k"}, Mp3());
+        MakeWithFfmpeg({"-f", "lavfi", "-i", tone, "-ac", "2", "-c:a", "libmp3lame", "-b:a", "128k"}, Mp3());
         std::string halfTone = "if(lt(t\\,1)\\,0.5*sin(2*PI*441*t)\\,0)";
-        Make({"-f", "lavfi", "-i", "aevalsrc=" + halfTone + "|" + halfTone + ":s=44100:d=6", "-c:a",
-              "libmp3lame", "-q:a", "2", "-write_xing", "0"},
-             VbrMp3WithoutHeader());
-        Make({"-f", "lavfi", "-i", tone, "-ac", "2", "-c:a", "libvorbis", "-q:a", "4"}, Ogg());
-        Make({"-f", "lavfi", "-i", "sine=frequency=441:sample_rate=22050:duration=1.5", "-ac", "1", "-c:a",
-              "libvorbis"},
-             MonoOgg());
-    }
-
-    void Make(std::vector<std::string> arguments, const std::filesystem::path& out) const {
-        arguments.insert(arguments.begin(), {"ffmpeg", "-v", "error", "-nostdin", "-y"});
-        arguments.push_back(out.string());
-        std::vector<char*> argv;
-        for (auto& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0 ||
-            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-            !std::filesystem::exists(out))
-            throw std::runtime_error("ffmpeg could not make " + out.string());
+        MakeWithFfmpeg({"-f", "lavfi", "-i", "aevalsrc=" + halfTone + "|" + halfTone + ":s=44100:d=6", "-c:a",
+                        "libmp3lame", "-q:a", "2", "-write_xing", "0"},
+                       VbrMp3WithoutHeader());
+        MakeWithFfmpeg({"-f", "lavfi", "-i", tone, "-ac", "2", "-c:a", "libvorbis", "-q:a", "4"}, Ogg());
+        MakeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=441:sample_rate=22050:duration=1.5", "-ac", "1",
+                        "-c:a", "libvorbis"},
+                       MonoOgg());
     }
 
     TempDir temp;

@@ -43,24 +43,6 @@ protected:
     }
     // Taken down while `ended` is still there: a focused field ends its edit as it goes.
     ~InputFields() override { canvas->Destroy(); }
-
-    void Type(std::string_view typed) {
-        HostEvent event;
-        event.kind = HostEvent::Kind::Text;
-        event.text = std::string(typed);
-        host.events.push_back(event);
-        Frame();
-    }
-    void Press(Key key) {
-        HostEvent down;
-        down.kind = HostEvent::Kind::KeyDown;
-        down.key = int(key);
-        host.events.push_back(down);
-        HostEvent up = down;
-        up.kind = HostEvent::Kind::KeyUp;
-        host.events.push_back(up);
-        Frame();
-    }
 };
 
 TEST_F(InputFields, EditsMultibyteTextAtTheCaret) {

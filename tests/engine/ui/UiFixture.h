@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -113,6 +115,25 @@ protected:
         Down(0, pixel);
         Frame();
         Up(0, pixel);
+        Frame();
+    }
+    /// Text from the keyboard, as the host hands it over, then a frame.
+    void Type(std::string_view typed) {
+        HostEvent event;
+        event.kind = HostEvent::Kind::Text;
+        event.text = std::string(typed);
+        host.events.push_back(event);
+        Frame();
+    }
+    /// A key pressed and let go, then a frame.
+    void Press(Key key) {
+        HostEvent down;
+        down.kind = HostEvent::Kind::KeyDown;
+        down.key = int(key);
+        host.events.push_back(down);
+        HostEvent up = down;
+        up.kind = HostEvent::Kind::KeyUp;
+        host.events.push_back(up);
         Frame();
     }
     /// A finger pressed at `from`, moved to `to` over `frames` frames, and held there.

@@ -4,11 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/video/Process.h"
+#include "support/MakeWithFfmpeg.h"
 #include "support/TempDir.h"
 
 namespace Quenvar {
@@ -43,21 +42,14 @@ public:
 private:
     TestVideo() {
         std::string picture = "testsrc=size=320x240:rate=10";
-        Make({"-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", "sine=frequency=440", "-t", "2", "-pix_fmt",
-              "yuv420p", Video().string()});
-        Make({"-f", "lavfi", "-i", picture, "-t", "2", "-pix_fmt", "yuv420p", Silent().string()});
-        Make({"-f", "lavfi", "-i", picture, "-t", "2", "-pix_fmt", "yuv420p", "-f", "mpegts",
-              Segment().string()});
-        Make({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "60", LongTone().string()});
+        MakeWithFfmpeg({"-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", "sine=frequency=440", "-t", "2",
+                        "-pix_fmt", "yuv420p"},
+                       Video());
+        MakeWithFfmpeg({"-f", "lavfi", "-i", picture, "-t", "2", "-pix_fmt", "yuv420p"}, Silent());
+        MakeWithFfmpeg({"-f", "lavfi", "-i", picture, "-t", "2", "-pix_fmt", "yuv420p", "-f", "mpegts"},
+                       Segment());
+        MakeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "60"}, LongTone());
         std::ofstream(NotAVideo()) << "these are notes, not a video\n";
-    }
-
-    void Make(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), {"ffmpeg", "-nostdin", "-loglevel", "error", "-y"});
-        auto process = Process::Start(arguments);
-        if (!process || process->Wait() != 0)
-            throw std::runtime_error("ffmpeg could not make " + arguments.back() + ": " +
-                                     (process ? process->ErrorOutput() : ""));
     }
 
     TempDir folder;

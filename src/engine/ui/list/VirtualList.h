@@ -39,10 +39,6 @@ public:
     /// Gives the list its items. Rows already made, for the adapter before, are thrown away.
     void SetAdapter(std::unique_ptr<ListAdapter> adapter);
     ListAdapter* Adapter() const { return adapter.get(); }
-    template <class T>
-    T* AdapterAs() const {
-        return dynamic_cast<T*>(adapter.get());
-    }
 
     Direction GetDirection() const { return direction; }
     void SetDirection(Direction value);

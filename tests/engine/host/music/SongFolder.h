@@ -1,8 +1,6 @@
 #pragma once
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,9 +11,8 @@
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "support/MakeWithFfmpeg.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace Quenvar {
 
@@ -47,19 +44,9 @@ public:
     /// Makes an MP3 with ffmpeg from a lavfi source and extra output options.
     static void Make(const std::string& source, std::vector<std::string> options,
                      const std::filesystem::path& out) {
-        std::vector<std::string> arguments{"ffmpeg", "-v",    "error", "-nostdin", "-y",
-                                           "-f",     "lavfi", "-i",    source};
+        std::vector<std::string> arguments{"-f", "lavfi", "-i", source};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        arguments.push_back(out.string());
-        std::vector<char*> argv;
-        for (auto& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0 ||
-            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-            !std::filesystem::exists(out))
-            throw std::runtime_error("ffmpeg could not make " + out.string());
+        MakeWithFfmpeg(std::move(arguments), out);
     }
 
 private:
