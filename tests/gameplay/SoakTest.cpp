@@ -31,8 +31,9 @@ constexpr std::int64_t TimerSlack = 4;
 constexpr std::int64_t HeapSlackBytes = 1 << 20;
 /// How far the process may rise above the most it held in the warm-up. The heap figure leaves out the
 /// GL driver's memory, which grew by megabytes a round when finished frames were kept queued; the
-/// resident size sees that, and moves by a megabyte or two once warm.
-constexpr std::int64_t ResidentSlackBytes = std::int64_t(16) << 20;
+/// resident size sees that. Once warm it moves by a megabyte or two, and under the address sanitizer,
+/// whose quarantine holds freed blocks a while, by up to 15 MB either way.
+constexpr std::int64_t ResidentSlackBytes = std::int64_t(32) << 20;
 
 /// Menu, a short play that ends on a missed tile, the result, and home again. Lives come back over the
 /// hour that the round first lets pass.
