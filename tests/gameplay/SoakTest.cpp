@@ -26,8 +26,9 @@ constexpr int WarmUpRounds = 4;
 /// exceeded by this many, and no more.
 constexpr std::int64_t TimerSlack = 4;
 /// How far the game's own heap may rise above the most it held in the warm-up, whatever the number of
-/// rounds: a round leaves it within a few hundred kilobytes of where it was (log lines, a tween's worth
-/// of listeners), while a cover or a screen kept a round climbs past this within a few rounds.
+/// rounds. It moves by a few hundred kilobytes as the songs played differ, and creeps by a kilobyte or
+/// so a round while the physics and drawing grids fill in the cells that the levels' tiles reach; a
+/// cover or a screen kept a round climbs past this within a few rounds.
 constexpr std::int64_t HeapSlackBytes = 1 << 20;
 /// How far the process may rise above the most it held in the warm-up. The heap figure leaves out the
 /// GL driver's memory, which grew by megabytes a round when finished frames were kept queued; the
