@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,16 @@ constexpr int WarmUpRounds = 4;
 /// Calls, routines and tweens come and go as the menu animates: the most seen in the warm-up may be
 /// exceeded by this many, and no more.
 constexpr std::int64_t TimerSlack = 4;
-/// How much the heap may grow after the warm-up: what the songs not yet played take once (their covers
-/// and, for a longer song, more pooled tiles), and a little a round, far less than a screen's worth.
-constexpr std::int64_t SongCacheBytes = std::int64_t(256) << 20;
-constexpr std::int64_t HeapBytesPerRound = 1 << 20;
+/// How far the game's own heap may rise above the most it held in the warm-up, whatever the number of
+/// rounds. It moves by a few hundred kilobytes as the songs played differ, and creeps by a kilobyte or
+/// so a round while the physics and drawing grids fill in the cells that the levels' tiles reach; a
+/// cover or a screen kept a round climbs past this within a few rounds.
+constexpr std::int64_t HeapSlackBytes = 1 << 20;
+/// How far the process may rise above the most it held in the warm-up. The heap figure leaves out the
+/// GL driver's memory, which grew by megabytes a round when finished frames were kept queued; the
+/// resident size sees that. Once warm it moves by a megabyte or two, and under the address sanitizer,
+/// whose quarantine holds freed blocks a while, by up to 15 MB either way.
+constexpr std::int64_t ResidentSlackBytes = std::int64_t(32) << 20;
 
 /// Menu, a short play that ends on a missed tile, the result, and home again. Lives come back over the
 /// hour that the round first lets pass.
@@ -55,25 +62,35 @@ TEST(Soak, RoundsOfMenuPlayAndResultLeaveMemoryObjectsAndTimersLevel) {
     run("wait 1.5");
 
     int rounds = std::max(Rounds(), WarmUpRounds + 2);
-    std::int64_t heap = 0, most = 0, objects = 0, timers = 0;
+    std::int64_t objects = 0, timers = 0;
+    std::optional<std::int64_t> heap;
+    std::int64_t resident = 0;
     for (int round = 1; round <= rounds; ++round) {
         for (const std::string& command : OneRound) run(command);
         ASSERT_FALSE(testing::Test::HasFailure()) << "round " << round;
         nlohmann::json now = run("footprint");
         if (std::getenv("QUENVAR_SOAK_ROUNDS")) std::printf("round %d: %s\n", round, now.dump().c_str());
+        // Where the tool counts no heap (the address sanitizer keeps its own), the rest is still checked.
+        std::optional<std::int64_t> heapNow;
+        if (now.contains("heapBytes")) heapNow = now["heapBytes"].get<std::int64_t>();
+        std::int64_t residentNow = now["residentBytes"];
         if (round <= WarmUpRounds) {
-            heap = most = now["heapBytes"];
+            if (heapNow) heap = std::max(heap.value_or(0), *heapNow);
+            resident = std::max(resident, residentNow);
             objects = now["objects"];
             timers = std::max(timers, now["timers"].get<std::int64_t>());
             continue;
         }
-        most = std::max(most, now["heapBytes"].get<std::int64_t>());
         // The menu is the same menu each time round: the same objects and as many waiting calls.
         EXPECT_EQ(now["objects"], objects) << "round " << round;
         EXPECT_LE(now["timers"], timers + TimerSlack) << "round " << round;
+        if (heap && heapNow) {
+            EXPECT_LT(*heapNow - *heap, HeapSlackBytes)
+                << "round " << round << ": the game's heap grew by " << *heapNow - *heap << " bytes";
+        }
+        EXPECT_LT(residentNow - resident, ResidentSlackBytes)
+            << "round " << round << ": the process grew by " << residentNow - resident << " bytes";
     }
-    EXPECT_LT(most - heap, SongCacheBytes + HeapBytesPerRound * (rounds - WarmUpRounds))
-        << "the heap grew by " << most - heap << " bytes over " << rounds - WarmUpRounds << " rounds";
     EXPECT_EQ(game.Finish(), 0);
 }
 

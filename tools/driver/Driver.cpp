@@ -1,6 +1,5 @@
 #include "Driver.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -428,11 +427,12 @@ json Driver::Footprint() {
         if (std::fscanf(statm, "%*d %" SCNd64, &residentPages) != 1) residentPages = 0;
         std::fclose(statm);
     }
-    return {{"heapBytes", mallinfo2().uordblks},
-            {"residentBytes", residentPages * sysconf(_SC_PAGESIZE)},
-            {"objects", objects},
-            {"pooled", pooled},
-            {"timers", timers}};
+    json footprint = {{"residentBytes", residentPages * sysconf(_SC_PAGESIZE)},
+                      {"objects", objects},
+                      {"pooled", pooled},
+                      {"timers", timers}};
+    if (heapInUse) footprint["heapBytes"] = heapInUse->load(std::memory_order_relaxed);
+    return footprint;
 }
 
 json Driver::State() {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +35,10 @@ public:
 
     HeadlessHost& Host() { return host; }
 
+    /// Where `footprint` reads the game's own heap: the bytes held through operator new, counted by a
+    /// program that replaces it, as the drive tool does. With no count `footprint` gives no heap figure.
+    static void CountHeapWith(const std::atomic<std::int64_t>* bytesInUse) { heapInUse = bytesInUse; }
+
     /// The first object that PATH names which is active and on screen, or null.
     Ref<SceneObject> Find(std::string_view path);
     /// Where an object shows on the window: its own look, or what its children show.
@@ -50,14 +56,18 @@ private:
     nlohmann::json Command(std::string_view name, std::string_view rest);
     nlohmann::json See(std::string_view path);
     nlohmann::json State();
-    /// What a leak would make grow: `heapBytes` in use, `residentBytes`, the scene's `objects` apart from
-    /// the `pooled` tiles, and `timers` (timers, scheduled calls, routines and tweens).
+    /// What a leak would make grow: the game's own `heapBytes` (where they are counted), the process's
+    /// `residentBytes`, the scene's `objects` apart from the `pooled` tiles, and `timers` (timers,
+    /// scheduled calls, routines and tweens). The heap figure leaves out what C libraries allocate for
+    /// themselves, above all the software GL driver's copies of the textures and its queued drawing,
+    /// which would swamp the game's own; growth there shows in the resident size.
     nlohmann::json Footprint();
     /// `seconds` of frames in which every true tile near the judging line is touched `lateMilliseconds`
     /// after its beat, held to its end when it is long; stops when the run ends.
     nlohmann::json AutoPlay(double seconds, double lateMilliseconds);
     void Tap(std::string_view path);
 
+    static inline const std::atomic<std::int64_t>* heapInUse = nullptr;
     /// Installed before the host is made, as the host reads its window size from them.
     struct InstalledSettings {
         InstalledSettings();
