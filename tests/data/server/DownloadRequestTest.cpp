@@ -80,7 +80,10 @@ TEST_F(Downloading, ACancelledDownloadLeavesNoFile) {
     server.Set("/held", {.body = song, .pieces = 4, .holdAtEnd = true});
     auto request = Build("/held", "");
     Routines::Start(&holder, request->VerifyOrDownloadFile());
-    ASSERT_TRUE(FramesUntil([&] { return !progress.empty() && progress.back() > 0; }));
+    // The pieces come one at a time, so on a loaded machine the first progress can come before the last
+    // piece: wait for every byte, which a held download shows as 99 and never as 100.
+    ASSERT_TRUE(
+        FramesUntil([&] { return manager.CheckDownload(request->DownloadId(), request->Size) >= 99; }));
     EXPECT_EQ(manager.CheckDownload(request->DownloadId(), request->Size), 99)
         << "every byte, but not finished";
 
