@@ -273,18 +273,19 @@ bool Monkey::TabBarInReach() {
     return button && InReach(*button);
 }
 
-bool Monkey::InReach(SceneObject& object) {
+Ref<SceneObject> Monkey::HitAtCentre(SceneObject& object) {
     auto rect = driver.RectOf(object);
-    if (!rect) return false;
-    auto hit = EventSystem::ObjectAt(rect->Center());
+    return rect ? EventSystem::ObjectAt(rect->Center()) : Ref<SceneObject>();
+}
+
+bool Monkey::InReach(SceneObject& object) {
+    auto hit = HitAtCentre(object);
     return hit && (hit.Get() == &object || hit->IsBelow(object) || object.IsBelow(*hit));
 }
 
 std::string Monkey::CoverOf(SceneObject& object) {
-    auto rect = driver.RectOf(object);
-    if (!rect) return "nothing, it is off screen";
-    auto hit = EventSystem::ObjectAt(rect->Center());
-    return hit ? Driver::PathOf(*hit) : "nothing that takes a touch";
+    auto hit = HitAtCentre(object);
+    return hit ? Driver::PathOf(*hit) : "nothing that takes a touch there";
 }
 
 void Monkey::Escape() {

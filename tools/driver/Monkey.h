@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "engine/scene/Ref.h"
+
 namespace Quenvar {
 
 class Driver;
@@ -40,6 +42,8 @@ private:
     void Check();
     /// Whether the tab bar shows with nothing over it.
     bool TabBarInReach();
+    /// What a tap at the object's centre meets, if it shows at all.
+    Ref<SceneObject> HitAtCentre(SceneObject& object);
     /// Whether a tap at its centre would meet it, and not something over it.
     bool InReach(SceneObject& object);
     /// What a tap at the object's centre would meet instead, for the report of a find.
