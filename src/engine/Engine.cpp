@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/ComponentLoop.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -75,7 +76,12 @@ void TakeEvents() {
             case Kind::Text: Input::AddText(event->text); break;
             case Kind::Pause: Engine::SetPaused(true); break;
             case Kind::Resume: Engine::SetPaused(false); break;
-            case Kind::Resize: break;
+            case Kind::Resize: {
+                // Pictures in use take the rendition that the new size draws.
+                Host::Size size = state.host->PixelSize();
+                Sprites::FitWindow(size.width, size.height);
+                break;
+            }
             case Kind::Quit: Engine::Quit(); break;
         }
     }

@@ -105,7 +105,18 @@ SDL_Texture* SdlRenderer::Uploaded(Texture& texture) {
     Upload& upload = at->second;
     if (!added && upload.version == texture.Version()) return upload.texture;
 
+    // A picture whose pixels were let go once another renderer held it is decoded again for this one.
+    if (!texture.RestorePixels()) {
+        upload.version = texture.Version();
+        return upload.texture;
+    }
     const Image& pixels = texture.Pixels();
+    if (!added && upload.texture && (upload.width != pixels.width || upload.height != pixels.height)) {
+        // Another rendition of the picture: a new upload of its size.
+        SDL_DestroyTexture(upload.texture);
+        upload.texture = nullptr;
+        added = true;
+    }
     if (added) {
         if (pixels.width > maxTextureSize || pixels.height > maxTextureSize) {
             Log::Warning("the picture {} is {}x{}, larger than this display can draw", texture.Name(),
@@ -120,6 +131,8 @@ SDL_Texture* SdlRenderer::Uploaded(Texture& texture) {
             upload.version = texture.Version();
             return nullptr;
         }
+        upload.width = pixels.width;
+        upload.height = pixels.height;
         SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
         if (premultiplied && SDL_SetTextureBlendMode(upload.texture, SDL_BlendMode(blendMode)) != 0) {
             Log::Warning("this renderer cannot blend premultiplied colour; soft edges will look dark");
@@ -138,6 +151,8 @@ SDL_Texture* SdlRenderer::Uploaded(Texture& texture) {
         }
     }
     upload.version = texture.Version();
+    // The driver holds the picture now; a picture that can be decoded again need not be held twice.
+    texture.ReleasePixels();
     return upload.texture;
 }
 

@@ -42,6 +42,9 @@ private:
     struct Upload {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        /// The size of the pixels sent, which a picture decoded again for another window size changes.
+        int width = 0;
+        int height = 0;
     };
     SDL_Texture* Uploaded(Texture& texture);
     void FreeReleased();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 
 namespace Quenvar {
 namespace {
@@ -27,6 +28,12 @@ Released& TheReleased() {
 
 struct Texture::Data {
     Image pixels;
+    /// The size drawn as.
+    int width = 0;
+    int height = 0;
+    /// The file's bytes, to decode the pixels again after they were let go; none for pictures made in
+    /// memory or written to.
+    std::shared_ptr<const std::vector<std::byte>> encoded;
     std::string name;
     std::uint64_t id = nextId++;
     std::uint64_t version = 1;
@@ -41,24 +48,30 @@ struct Texture::Data {
     }
 };
 
-Texture Texture::Decode(std::span<const std::byte> bytes, std::string_view name) {
+Texture Texture::Decode(std::span<const std::byte> bytes, std::string_view name, int drawnWidth,
+                        int drawnHeight) {
     std::string error;
     auto image = Image::Decode(bytes, &error);
     if (!image) {
         Log::Warning("cannot load the picture {}: {}", name, error);
         return {};
     }
-    return FromImage(std::move(*image), std::string(name));
+    Texture texture = FromImage(std::move(*image), std::string(name));
+    texture.data->encoded = std::make_shared<const std::vector<std::byte>>(bytes.begin(), bytes.end());
+    if (drawnWidth > 0 && drawnHeight > 0) {
+        texture.data->width = drawnWidth;
+        texture.data->height = drawnHeight;
+    }
+    return texture;
 }
 
 Texture Texture::Load(const std::filesystem::path& file) {
-    std::string error;
-    auto image = Image::Load(file, &error);
-    if (!image) {
-        Log::Warning("cannot load the picture {}: {}", file.string(), error);
+    auto bytes = Files::Read(file);
+    if (!bytes) {
+        Log::Warning("cannot load the picture {}: cannot read it", file.string());
         return {};
     }
-    return FromImage(std::move(*image), file.string());
+    return Decode(std::as_bytes(std::span(*bytes)), file.string());
 }
 
 Texture Texture::FromImage(Image image, std::string name) {
@@ -69,6 +82,8 @@ Texture Texture::FromImage(Image image, std::string name) {
 Texture Texture::FromPremultiplied(Image image, std::string name) {
     if (image.Empty()) return {};
     auto data = std::make_shared<Data>();
+    data->width = image.width;
+    data->height = image.height;
     data->pixels = std::move(image);
     data->name = std::move(name);
     return Texture(std::move(data));
@@ -84,11 +99,11 @@ const Texture& Texture::White() {
 }
 
 int Texture::Width() const {
-    return data ? data->pixels.width : 0;
+    return data ? data->width : 0;
 }
 
 int Texture::Height() const {
-    return data ? data->pixels.height : 0;
+    return data ? data->height : 0;
 }
 
 const std::string& Texture::Name() const {
@@ -101,8 +116,48 @@ const Image& Texture::Pixels() const {
     return data ? data->pixels : none;
 }
 
+bool Texture::RestorePixels() {
+    if (!data) return false;
+    if (!data->pixels.Empty()) return true;
+    if (!data->encoded) return false;
+    std::string error;
+    auto image = Image::Decode(*data->encoded, &error);
+    if (!image) {
+        Log::Warning("cannot decode the picture {} again: {}", data->name, error);
+        return false;
+    }
+    image->Premultiply();
+    data->pixels = std::move(*image);
+    return true;
+}
+
+void Texture::ReleasePixels() {
+    if (data && data->encoded) data->pixels = Image();
+}
+
+bool Texture::Redecode(std::span<const std::byte> bytes) {
+    if (!data || !data->encoded) return false;
+    std::string error;
+    auto image = Image::Decode(bytes, &error);
+    if (!image) {
+        Log::Warning("cannot load the picture {}: {}", data->name, error);
+        return false;
+    }
+    image->Premultiply();
+    data->pixels = std::move(*image);
+    data->encoded = std::make_shared<const std::vector<std::byte>>(bytes.begin(), bytes.end());
+    // The whole picture is new; the renderer sees the size it has and makes its upload again if it changed.
+    data->dirtyTop = 0;
+    data->dirtyBottom = data->pixels.height;
+    ++data->version;
+    return true;
+}
+
 void Texture::Write(PixelRect area, const Image& source, int sourceX, int sourceY) {
     if (!data) return;
+    // Written pixels cannot be decoded again: they stay.
+    RestorePixels();
+    data->encoded.reset();
     Image& pixels = data->pixels;
     area = area.Intersect({0, 0, pixels.width, pixels.height});
     // Clip to the source as well, keeping the two corners in step.
@@ -124,6 +179,8 @@ void Texture::Write(PixelRect area, const Image& source, int sourceX, int source
 
 void Texture::Erase() {
     if (!data) return;
+    RestorePixels();
+    data->encoded.reset();
     std::fill(data->pixels.rgba.begin(), data->pixels.rgba.end(), std::uint8_t(0));
     ++data->version;
     data->dirtyTop = 0;
