@@ -108,6 +108,9 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// Its process id while it runs; 0 after.
+    pid_t Pid() const { return pid; }
+
     /// Kills it with no warning, wherever it is.
     void Kill() {
         kill(pid, SIGKILL);

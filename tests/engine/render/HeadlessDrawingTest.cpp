@@ -10,6 +10,7 @@
 #include "engine/render/TextBlock.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "support/TempDir.h"
 
 namespace Quenvar {
 namespace {
@@ -182,6 +183,30 @@ TEST_F(HeadlessDrawing, PointsRoundTripBetweenScreenAndWorld) {
     }
     EXPECT_EQ(camera->WorldToScreen({1, 20}), (Vec2{360, 640}));
     EXPECT_EQ(camera->WorldToScreen({1 - 3.6f, 20 + 6.4f}), (Vec2{0, 0}));
+}
+
+// The driver holds a drawn picture, so the game need not: its pixels go once it is uploaded, and a renderer
+// that has not got it (another window, or one that lost its textures) decodes it again from its file.
+TEST(HeadlessPictures, ADrawnPictureLetsItsPixelsGoAndANewRendererDecodesItAgain) {
+    TempDir folder;
+    Image red(4, 4);
+    for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+    ASSERT_TRUE(red.SavePng(folder / "red.png"));
+    Texture picture = Texture::Load(folder / "red.png");
+    ASSERT_EQ(picture.Pixels().width, 4);
+
+    for (int window = 0; window < 2; ++window) {
+        HeadlessHost host{Host::Size{720, 1280}};
+        Engine::Start(host);
+        auto camera = SceneObject::Create("Camera")->Add<Camera>();
+        camera->SetOrthographicSize(6.4f);
+        // Four texels a world unit: the picture covers the middle hundred pixels.
+        SceneObject::Create("Sprite")->Add<SpriteRenderer>(Sprite::Whole(picture, 4));
+        host.Step();
+        EXPECT_TRUE(picture.Pixels().Empty()) << "window " << window << " kept the decoded pixels";
+        if (host.ExactPixels()) ExpectColor(host.Pixels(), 360, 640, Red);
+        Engine::Stop();
+    }
 }
 
 }  // namespace
