@@ -31,7 +31,6 @@
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
 #include "menu/lists/YoutubeVideoModel.h"
-#include "video/VideoSongFlows.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -390,16 +389,14 @@ void GamePlayResultSys::NextPlayYoutube() {
         const auto& videos = Data::StaticData::Current().userYoutubeData;
         const Data::YoutubeSongData* song = videos ? videos->songList.GetDataByVideoId(drawn) : nullptr;
         if (!song) return;
-        Data::YoutubeSongData next = VideoSongFlows::Current(*song);
-        bool made = VideoSongFlows::LevelMade(next);
+        // The next video song is chosen, and its row made, but video songs are not played: it goes no
+        // further.
         OnPlayYoutube(std::make_shared<YoutubeVideoModel>(
-            std::move(next), nullptr, YoutubeVideoModel::MakeLevelSuccess{}, made, YoutubeTabEvent::MySong));
+            *song, nullptr, YoutubeVideoModel::MakeLevelSuccess{}, true, YoutubeTabEvent::MySong));
     }));
 }
 
-void GamePlayResultSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model) {
-    VideoSongFlows::OnPlayYoutube(model, Guard(this, [this] { AskForLives(); }));
-}
+void GamePlayResultSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>&) {}
 
 void GamePlayResultSys::PlayAlbum(int albumID, GameMode mode, int songId) {
     const Data::GameSongsConfigDataMap* songs = Songs();
