@@ -269,24 +269,18 @@ void GamePlayResultSys::PlayNextOfficial() {
     const Data::GameSongsConfigDataMap* songs = Songs();
     if (!songs) return;
     auto& played = MainMenuSys::levelSongPlay;
-    // Only a song the player can play is a next one: one on sale waits until it is bought.
-    auto playable = [](const Data::GameSongsConfigData& song) {
-        const Data::UserData* player = Player();
-        const Data::OwnerSongData* owned = player ? player->songsOwner.GetDataByID(song.id) : nullptr;
-        return owned && owned->active;
-    };
+    // The next song is the first of level 0 not yet played in a row; every new player owns them all.
     std::vector<Data::GameSongsConfigData> candidates;
     if (data.unlockLevel > ResultHandOff::MaxPlayerLevel) {
         candidates = songs->GetSongByLevel(data.unlockLevel);
     } else {
         for (auto& song : songs->GetSongByLevel(0))
-            if (!Contains(played, song.id) && playable(song)) candidates.push_back(song);
+            if (!Contains(played, song.id)) candidates.push_back(song);
     }
     if (candidates.empty()) {
         // Every song has been played in a row: the round starts again.
         played.clear();
-        for (auto& song : songs->GetSongByLevel(0))
-            if (playable(song)) candidates.push_back(song);
+        candidates = songs->GetSongByLevel(0);
     }
     if (!candidates.empty()) NextPlayLevelSong(candidates.front());
 }

@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(SaveFiles, AFirstStartCreatesOnlyThePlayerFile) {
-    // A song of level 0 on sale is not given away: it waits to be bought.
+    // Every song of level 0 is the new player's, held by level, a song on sale included.
     LoadTables({{"gamesongconfig",
                  std::string(Songs) + "6;F;0;f;f;f;0;SongUnlockType_Purchase;CostType_Gold;600;1\n"}});
     UserData user = LoadPlayer();
@@ -83,8 +83,9 @@ TEST_F(SaveFiles, AFirstStartCreatesOnlyThePlayerFile) {
     EXPECT_EQ(user.gold, 5000);
     EXPECT_EQ(user.diamon, 500);
     EXPECT_EQ(user.life, 999);
-    EXPECT_EQ(OwnedIds(user), (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(user.songsOwner.songsOwner[0], OwnerSongData(1, SongUnlockType::SongUnlockType_Level));
+    EXPECT_EQ(OwnedIds(user), (std::vector<std::int32_t>{1, 2, 6}));
+    for (const OwnerSongData& song : user.songsOwner.songsOwner)
+        EXPECT_EQ(song, OwnerSongData(song.songID, SongUnlockType::SongUnlockType_Level));
     EXPECT_EQ(user.endOfDay, Dates::EndOfDay(now));
     EXPECT_EQ(user.lastBuyFree.size(), 3u);
     EXPECT_EQ(user.levelRetryEveryTime, 1);

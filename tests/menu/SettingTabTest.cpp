@@ -71,7 +71,8 @@ TEST_F(SettingTab, ShowsThePlayersCardAndTheStoreOnlyWhereItIsADialog) {
         ShowTab();
         EXPECT_EQ(Text("SettingTab/PlayerID"), fmt::format("ID: {}", Player().playerID));
         EXPECT_EQ(Text("SettingTab/PlayerLevel"), fmt::format("Lv. {}", Player().level));
-        EXPECT_EQ(Text("SettingTab/VersionName"), Shown("setting_version", {"1.0.0"}));
+        // The version is the build's.
+        EXPECT_EQ(Text("SettingTab/VersionName"), Shown("setting_version", {QUENVAR_VERSION}));
         bool dialog = std::string(megabytes).empty();
         EXPECT_EQ(Shows("SettingTab/NormalGroup/StoreButton"), dialog);
         if (dialog) {

@@ -118,12 +118,11 @@ UserData UserData::CreateNewUserData() {
     user.diamon = DIAMON_CREATE;
     user.life = LIFE_CREATE;
     user.endOfDay = Dates::EndOfDay(DataHooks::Current().Now());
-    // The songs that level 0 unlocks by itself: a song of level 0 that is sold is the player's once bought,
-    // as every later version's rebuild of ownership and every level reached have it.
+    // Every song of level 0 is the new player's, held by level. The content keeps level 0 to songs of the
+    // level kind, so that a later version's rebuild of ownership gives the same songs.
     if (const auto* songs = LocalDataManager::GetLocalDataMap<GameSongsConfigDataMap>()) {
         for (const GameSongsConfigData& row : songs->GetSongByLevel(0))
-            if (row.unlockType == SongUnlockType::SongUnlockType_Level)
-                user.songsOwner.songsOwner.emplace_back(row.id, SongUnlockType::SongUnlockType_Level);
+            user.songsOwner.songsOwner.emplace_back(row.id, SongUnlockType::SongUnlockType_Level);
     }
     user.language = Language::English;
     for (ShopType type : {ShopType::ShopType_Gold, ShopType::ShopType_Diamon, ShopType::ShopType_Life})
