@@ -28,15 +28,21 @@ std::string NoDisplay(std::string_view reason) {
         reason);
 }
 
-Host::Size ChosenSize() {
+/// The display's area that the desktop's own bars leave, if it can tell.
+std::optional<WindowSize::Placement> UsableArea() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+    return WindowSize::Placement{usable.x, usable.y, {usable.w, usable.h}};
+}
+
+/// The size asked for in the settings, else a portrait that fits the display.
+Host::Size ChosenSize(const std::optional<WindowSize::Placement>& usable) {
     std::string chosen = Settings::Current().Get("WINDOW");
     if (!chosen.empty()) {
         if (auto size = WindowSize::Parse(chosen)) return *size;
         Log::Warning("QUENVAR_WINDOW should be WIDTHxHEIGHT, not {}", chosen);
     }
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return WindowSize::PortraitFitting(FallbackDisplay);
-    return WindowSize::PortraitFitting({usable.w, usable.h});
+    return WindowSize::PortraitFitting(usable ? usable->size : FallbackDisplay);
 }
 
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& key) {
@@ -81,15 +87,38 @@ DesktopHost::DesktopHost() {
     }
     SdlWindow::Options options;
     options.title = "Quenvar Music";
-    options.size = ChosenSize();
+    std::optional<WindowSize::Placement> usable = UsableArea();
+    options.size = ChosenSize(usable);
+    // A size larger than the display is fitted to it, so that the top bar and the tabs stay in reach.
+    if (usable) {
+        WindowSize::Placement placed = WindowSize::Centred(options.size, *usable);
+        options.size = placed.size;
+        options.position = std::pair{placed.x, placed.y};
+    }
     options.resizable = true;
     options.vsync = true;
     window = std::make_unique<SdlWindow>(options);
+    if (usable) FitFrameInside(*usable);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_StopTextInput();
     OpenHaptics();
     audio = std::make_unique<SdlAudioDevice>();
     lastPresent = SystemSeconds();
+}
+
+void DesktopHost::FitFrameInside(const WindowSize::Placement& usable) {
+    // The desktop's decorations are known only once the window is up; they must fit on the display too.
+    WindowSize::Borders borders;
+    if (SDL_GetWindowBordersSize(window->Window(), &borders.top, &borders.left, &borders.bottom,
+                                 &borders.right) != 0)
+        return;
+    int width = 0, height = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    SDL_GetWindowPosition(window->Window(), &x, &y);
+    WindowSize::Placement placed = WindowSize::Centred({width, height}, usable, borders);
+    if (placed.size != Host::Size{width, height})
+        SDL_SetWindowSize(window->Window(), placed.size.width, placed.size.height);
+    if (placed.x != x || placed.y != y) SDL_SetWindowPosition(window->Window(), placed.x, placed.y);
 }
 
 AudioDevice* DesktopHost::Audio() {

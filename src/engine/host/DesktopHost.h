@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/host/Host.h"
+#include "engine/host/WindowSize.h"
 
 union SDL_Event;
 struct _SDL_Haptic;
@@ -53,6 +54,8 @@ private:
     void Focus(bool inFront);
     int FingerFor(std::int64_t touchFinger, bool add);
     void OpenHaptics();
+    /// Shrinks and moves the window so that it fits in `usable` with the desktop's borders round it.
+    void FitFrameInside(const WindowSize::Placement& usable);
 
     std::unique_ptr<SdlWindow> window;
     /// The sound device plugs in here; until then the game runs silent.
