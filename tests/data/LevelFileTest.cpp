@@ -58,12 +58,23 @@ TEST(LevelFile, ATextThatIsNoPlayableLevelIsAFailedLoad) {
         R"({"noteData":[{}],"defaultSize":0})",
         R"({"noteData":[{}]})",
         R"({"songData":[],"noteData":[{}],"defaultSize":1})",
+        // Never reached in play: out of order, before the start, of a negative length or scale.
+        R"({"noteData":[{"posY":2},{"posY":1.5}],"defaultSize":1})",
+        R"({"noteData":[{"posY":-0.5},{"posY":1}],"defaultSize":1})",
+        R"({"noteData":[{"posY":1,"size":-0.1}],"defaultSize":1})",
+        R"({"noteData":[{"posY":1}],"defaultSize":-6.5})",
     };
     for (const char* text : texts) {
         std::string why;
         EXPECT_FALSE(LevelFile::Parse(text, &why)) << text;
         EXPECT_FALSE(why.empty()) << text;
     }
+}
+
+TEST(LevelFile, NotesAtOnePlaceOrAtTheStartArePlayable) {
+    // Two notes of one row share a place; a short tile may have no length.
+    EXPECT_TRUE(
+        LevelFile::Parse(R"({"noteData":[{"posY":0},{"posY":1},{"posY":1,"size":0}],"defaultSize":6.5})"));
 }
 
 TEST(LevelFile, WriteFileEndsWithALineFeedAndALevelWithoutNotesLeavesTheOldFile) {
