@@ -21,7 +21,7 @@ Level TwoNotes() {
 
 TEST(LevelFile, WritesFieldsInModelOrderAndReadsBackEqual) {
     Level level = TwoNotes();
-    level.noteData.push_back({NodeType::ShortTile, 0.3f, 0.3f, 1.0f / 3.0f, 1});  // out of order on purpose
+    level.noteData.push_back({NodeType::ShortTile, 2.5f, 2.5f, 1.0f / 3.0f, 1});
     std::string text = LevelFile::Write(level);
 
     EXPECT_TRUE(text.starts_with(

@@ -139,10 +139,12 @@ TEST_F(LuckyWheel, ABalanceNearTheTopStopsThereRatherThanWrapping) {
     Player().diamon = Top - 5;
     Open();
     ASSERT_TRUE(wheel.CalculateResult(false, 1));
-    RunFor(5.2);
+    RunFor(9);
     EXPECT_EQ(Gold(), Top);
+    ASSERT_TRUE(notice.IsShowing());
+    TapButton(notice.View(), "OKButton");
     ASSERT_TRUE(wheel.CalculateResult(true, 5001));
-    RunFor(5.2);
+    RunFor(9);
     EXPECT_EQ(Diamonds(), Top);
 }
 

@@ -390,7 +390,7 @@ TEST_F(LibraryRows, ALevelThatCouldNeverEndIsRefusedAsMissingBeforeAnyLifeIsTake
         EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS) << level;
         EXPECT_EQ(Player().life, lives) << level;
         Run("tap CongratulationPopup/OKButton");
-        Run("wait 0.6");
+        Run("wait 1.5");  // the notice's dim fades out
         EXPECT_FALSE(Shows("Loading/Background")) << level;
     }
 }
