@@ -389,6 +389,7 @@ TEST_F(LibraryRows, ALevelThatCouldNeverEndIsRefusedAsMissingBeforeAnyLifeIsTake
         EXPECT_EQ(Text("CongratulationPopup/Discription"), LocalisedText::Lookup("error_network")) << level;
         EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS) << level;
         EXPECT_EQ(Player().life, lives) << level;
+        Run("wait 0.6");  // buttons ignore taps for half a second after one
         Run("tap CongratulationPopup/OKButton");
         Run("wait 1.5");  // the notice's dim fades out
         EXPECT_FALSE(Shows("Loading/Background")) << level;
