@@ -6,6 +6,7 @@
 #include "core/app/ScreenCalls.h"
 #include "core/services/Constant.h"
 #include "core/widgets/NewScrollText.h"
+#include "data/Balances.h"
 #include "data/StaticData.h"
 #include "dialogs/DialogCore.h"
 #include "dialogs/GameDialogMgr.h"
@@ -109,7 +110,7 @@ void InfoDialogUI::ChangeName() {
     history.push_back(player->playerName);
     Data::StaticData::UpdateUserData({{"playerName", typed},
                                       {"playerNameHistory", std::move(history)},
-                                      {"diamon", std::int32_t(player->diamon - cost)}});
+                                      {"diamon", Data::Balances::Changed(player->diamon, -cost)}});
     inputNameText->SetText("");
     ShowChangeButton(false);
     ShowPrice(false);

@@ -30,6 +30,7 @@
 #include "gameplay/ResultHandOff.h"
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
+#include "menu/Prices.h"
 #include "menu/lists/YoutubeVideoModel.h"
 
 namespace Quenvar::Music {
@@ -471,16 +472,16 @@ void GamePlayResultSys::BuyAlbum(int albumID) {
     const auto* albums = Data::LocalDataManager::GetLocalDataMap<Data::GameAlbumsConfigDataMap>();
     const Data::GameAlbumsConfigData* album = albums ? albums->GetAlbumByID(albumID) : nullptr;
     if (!player || !songs || !album) return;
-    bool gold = album->costType == Data::CostType::CostType_Gold;
-    float balance = float(gold ? player->gold : player->diamon);
-    if (album->costValue > balance) return;
+    // Paid as the menu pays: a whole price from a whole balance, which single precision would round.
+    std::optional<std::int32_t> left = Prices::AfterPaying(*player, album->costType, album->costValue);
+    if (!left) return;
     std::vector<std::int32_t> owned = player->albumsOwner;
     owned.push_back(albumID);
     Data::SongOwnerDataList ownedSongs = player->songsOwner;
     for (const auto& song : songs->GetSongsOnAlbum(albumID))
         // A song already owned keeps its one record and its best run.
         if (!ownedSongs.GetDataByID(song.id)) ownedSongs.songsOwner.emplace_back(song.id, song.unlockType);
-    Data::StaticData::UpdateUserData({{gold ? "gold" : "diamon", std::int32_t(balance - album->costValue)},
+    Data::StaticData::UpdateUserData({{std::string(Prices::Key(album->costType)), *left},
                                       {"albumsOwner", owned},
                                       {"songsOwner", ownedSongs}});
     RefreshTopBar();

@@ -369,6 +369,33 @@ TEST_F(LibraryRows, ASongThatDoesNotLoadFreesItsRowAndAMissingOneLeavesTheLibrar
     EXPECT_FALSE(Shows("LibraryMusic"));
 }
 
+TEST_F(LibraryRows, ALevelThatCouldNeverEndIsRefusedAsMissingBeforeAnyLifeIsTaken) {
+    Boot();
+    const char* levels[] = {
+        R"({"noteData":[{"posY":2},{"posY":1.5},{"posY":3}],"defaultSize":6.5})",
+        R"({"noteData":[{"posY":-1},{"posY":1}],"defaultSize":6.5})",
+        R"({"noteData":[{"posY":1,"size":-0.5},{"posY":2}],"defaultSize":6.5})",
+        R"({"noteData":[{"posY":1},{"posY":2}],"defaultSize":-6.5})",
+    };
+    int id = 0;
+    for (const char* level : levels) {
+        Data::LibrarySongData song = Song(++id, MusicFolder() / "Long Walk.mp3", 90000, false);
+        song.LevelPath = (storage / fmt::format("{}.json", id)).string();
+        Files::ReplaceWhole(song.LevelPath, level);
+        Fill({song});
+        int lives = Player().life;
+        Run("tap LibraryMusic/PlayButton");
+        Run("until CongratulationPopup 20");
+        EXPECT_EQ(Text("CongratulationPopup/Discription"), LocalisedText::Lookup("error_network")) << level;
+        EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS) << level;
+        EXPECT_EQ(Player().life, lives) << level;
+        Run("wait 0.6");  // buttons ignore taps for half a second after one
+        Run("tap CongratulationPopup/OKButton");
+        Run("wait 1.5");  // the notice's dim fades out
+        EXPECT_FALSE(Shows("Loading/Background")) << level;
+    }
+}
+
 /// Not a check but pictures to look at: the Library tab and its dialogs, saved as
 /// library-<step>-<language>.png in the temporary folder. LIBRARY_LOOK_LANGUAGE=vi shows them in Vietnamese.
 TEST_F(Library, DISABLED_ShowsTheTabAndItsDialogs) {

@@ -8,6 +8,7 @@
 #include "core/services/GameEventMgr.h"
 #include "core/services/LevelMgr.h"
 #include "core/services/NativePluginMgr.h"
+#include "data/Balances.h"
 #include "data/StaticData.h"
 #include "data/UserDataValue.h"
 #include "data/server/AssetsUpdater.h"
@@ -16,7 +17,6 @@
 #include "menu/MainMenuSys.h"
 #include "menu/MainMenuSysPara.h"
 #include "menu/MenuLinks.h"
-#include "menu/Prices.h"
 #include "video/YoutubeSongCalls.h"
 
 namespace Quenvar::Music::PubMethod {
@@ -126,9 +126,9 @@ void AddPlayerReward(const std::vector<Data::RewardData>& rewards, int iLevel) {
     }
     // A balance stops at the 32-bit limit rather than wrap round to a debt.
     Data::UserDataChanges changes;
-    if (anyGold) changes["gold"] = Prices::Balance32(player->gold + gold);
-    if (anyDiamon) changes["diamon"] = Prices::Balance32(player->diamon + diamon);
-    if (anyLife) changes["life"] = Prices::Balance32(player->life + life);
+    if (anyGold) changes["gold"] = Data::Balances::Changed(player->gold, gold);
+    if (anyDiamon) changes["diamon"] = Data::Balances::Changed(player->diamon, diamon);
+    if (anyLife) changes["life"] = Data::Balances::Changed(player->life, life);
     Data::StaticData::UpdateUserData(changes);
     if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
 }

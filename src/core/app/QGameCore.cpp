@@ -134,11 +134,11 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
     // Buttons click through the audio manager, which follows the player's sound setting.
     QGCommonFunc::SetButtonSound([this](std::string_view path) { audioMgr->PlaySound(path); });
-    // A save that fails keeps the old file; the player hears of it once a run, not at every save.
-    Data::DataHooks::Current().saveFailed = [](const std::filesystem::path&) {
-        static bool told = false;
+    // A save that fails keeps the old file; the player hears of it once a run, not at every save, and
+    // also when it fails at the first start, before any screen can say so.
+    Data::DataHooks::Current().saveFailed = [this, told = false](const std::filesystem::path&) mutable {
         if (std::exchange(told, true)) return;
-        GameDialogMgr::GetInstance().OpenCongratulationDialog("error", "save_failed", {}, {});
+        OpenNoticeWhenShown("save_failed");
     };
     // Every song of the song table is also the menu's background music.
     Data::DataHooks::Current().addBackgroundMusic = [this](const std::string& path) {
@@ -173,6 +173,7 @@ void QGameCore::ContinueInit() {
     };
     hooks.clearAllAudio = [this] { audioMgr->ClearAllAudio(); };
     hooks.clearAllEff = [this] { effectMgr->ClearAllEff(); };
+    hooks.entered = [this] { OpenHeldNotices(); };
     subSysMgr = std::make_unique<SubSysMgr>(eventMgr, uiParent, std::move(hooks));
 }
 
@@ -217,7 +218,9 @@ LoadingUIMgr& QGameCore::GetLoadingUIMgr() {
 void QGameCore::StartLoadConfig() {
     auto& tables = Data::LocalDataManager::GetInstance();
     // Each table is a package of its own, the downloaded copy first.
-    tables.SetTextSource([this](std::string_view tableName) { return resMgr->LoadConfigText(tableName); });
+    tables.SetTextSource([this](std::string_view tableName, Data::TableCopy copy) {
+        return resMgr->LoadConfigText(tableName, copy);
+    });
     tables.StartLoadConfig();
 }
 
@@ -251,6 +254,25 @@ ESubSys QGameCore::CurSubSys() const {
 
 void QGameCore::ShowWaitingConnect(bool show) {
     if (subSysMgr) subSysMgr->ShowWaitingConnect(show);
+}
+
+void QGameCore::OpenNoticeWhenShown(std::string contentKey) {
+    ESubSys screen = CurSubSys();
+    if (screen == ESubSys::NONESYS || screen == ESubSys::PREPARE_SYS) {
+        heldNotices.push_back(std::move(contentKey));
+        return;
+    }
+    GameDialogMgr::GetInstance().OpenCongratulationDialog("error", contentKey, {}, {});
+}
+
+void QGameCore::OpenHeldNotices() {
+    ESubSys screen = CurSubSys();
+    if (heldNotices.empty() || screen == ESubSys::NONESYS || screen == ESubSys::PREPARE_SYS) return;
+    std::string key = std::move(heldNotices.front());
+    heldNotices.erase(heldNotices.begin());
+    // One at a time, as the notice is one view: its OK button brings the next. One closed otherwise leaves
+    // the rest for the next screen.
+    GameDialogMgr::GetInstance().OpenCongratulationDialog("error", key, {}, [this] { OpenHeldNotices(); });
 }
 
 Routines::Id QGameCore::StartCoroutine(Routine routine) {

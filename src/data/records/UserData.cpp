@@ -136,11 +136,29 @@ std::optional<UserData> UserData::LoadUserData() {
     switch (SaveFile::Read(FilePath(), Tag, user)) {
         case SaveFile::Status::Damaged: return std::nullopt;
         case SaveFile::Status::Missing: user = CreateNewUserData(); break;
-        case SaveFile::Status::Loaded: RepairDailyCounters(user, DataHooks::Current().Now()); break;
+        case SaveFile::Status::Loaded:
+            // First, so that the day's counters are judged against times that the clock has reached.
+            PullBackFromFuture(user, DataHooks::Current().Now());
+            RepairDailyCounters(user, DataHooks::Current().Now());
+            break;
     }
     user.levelRetryEveryTime = 1;
     UpdateOwnership(user);
     return user;
+}
+
+bool UserData::PullBackFromFuture(UserData& user, std::int64_t now) {
+    bool moved = false;
+    auto pullBack = [&](std::int64_t& stamp, std::int64_t to) {
+        if (stamp - now <= Dates::MillisecondsPerDay || stamp == to) return;
+        stamp = to;
+        moved = true;
+    };
+    pullBack(user.endOfDay, Dates::EndOfDay(now));
+    pullBack(user.dailyContinueRewards.lastGetRewardTime, now);
+    for (auto& [type, claimed] : user.lastBuyFree) pullBack(claimed, now);
+    pullBack(user.changeLifeTime, now + TIME_ADD_LIFE);
+    return moved;
 }
 
 bool UserData::SaveUserData(const UserData& data) {
