@@ -27,8 +27,7 @@ constexpr int SampleRates[3][3] = {{44100, 48000, 32000}, {22050, 24000, 16000},
 /// the places where a constant rate is checked.
 constexpr std::size_t StartBytes = 64 * 1024;
 constexpr std::size_t SampleBytes = 16 * 1024;
-/// Frames whose rates are compared at the start and at each later place.
-constexpr int StartFrames = 32;
+/// Frames whose rates are compared at each place after the start, where every frame read is.
 constexpr int SampleFrames = 8;
 /// How far the audio's size may stray from what the Xing header states before the header is not believed
 /// (the file was cut short or added to since it was made): a part in a hundred.
@@ -191,7 +190,9 @@ std::optional<std::int32_t> LengthMilliseconds(int file, off_t size) {
     }
     off_t audioEnd = AudioEnd(file, size);
     if (audioStart >= audioEnd) return std::nullopt;
-    std::string start = ReadAt(file, audioStart, StartBytes);
+    // Never past the audio's end, where a tag would read as a broken frame.
+    std::string start =
+        ReadAt(file, audioStart, std::size_t(std::min(off_t(StartBytes), audioEnd - audioStart)));
     std::optional<std::size_t> found = FindFrame(start, 0);
     if (!found) return std::nullopt;
     std::size_t first = *found;
@@ -206,15 +207,16 @@ std::optional<std::int32_t> LengthMilliseconds(int file, off_t size) {
     // An Info frame without a count still starts the file; the audio is what follows it.
     std::size_t audio = xing ? first + std::size_t(frame.bytes) : first;
 
-    // No count: the length follows from the size only at one rate throughout, checked at the start and
-    // at a few places further in, and near the end.
+    // No count: the length follows from the size only at one rate throughout, checked over the whole start
+    // (the whole of a short song) and at a few places further in, and near the end.
     std::set<int> rates;
-    if (!CollectRates(start, audio, StartFrames, rates)) return std::nullopt;
+    if (!CollectRates(start, audio, std::numeric_limits<int>::max(), rates)) return std::nullopt;
     off_t from = audioStart + off_t(audio), span = audioEnd - from;
     if (span > off_t(StartBytes)) {
         for (off_t place : {from + span / 4, from + span / 2, from + span * 3 / 4,
                             std::max(from, audioEnd - off_t(SampleBytes))}) {
-            std::string sample = ReadAt(file, place, SampleBytes);
+            std::string sample =
+                ReadAt(file, place, std::size_t(std::min(off_t(SampleBytes), audioEnd - place)));
             std::optional<std::size_t> at = FindFrame(sample, 0);
             if (!at || !CollectRates(sample, *at, SampleFrames, rates)) return std::nullopt;
         }
