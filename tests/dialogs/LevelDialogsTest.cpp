@@ -163,6 +163,7 @@ TEST_F(Upload, ListsNewSongsThatCanBecomeLevelsFirstAndLongestFirst) {
 TEST_F(Upload, SongsJoinTheListInItsOrderAsTheyComeAndTheBackKeyCanLeaveMeanwhile) {
     dialogs.OpenUploadDialog([](const Data::LibrarySongData&) {});
     EXPECT_TRUE(upload.IsShowing()) << "the list shows before the first song";
+    RunFor(0.1);
     EXPECT_TRUE(Showing(upload.View(), "EmptyObject"));
     auto emptyText = [&] {
         return upload.View()->Root()->Find("EmptyObject")->Find("Text")->Get<Label>()->Text();

@@ -199,7 +199,7 @@ TEST_F(RememberedSongs, ASongThatLeftIsForgottenAndAMemoryThatDoesNotReadIsNoHar
     auto [second, ignored2] = List(lister);
     EXPECT_EQ(second.size(), 3u);
     std::string stored = *Files::Read(memoryFile);
-    EXPECT_EQ(stored.find("vbr.mp3\""), std::string::npos) << "only what the folder holds is kept";
+    EXPECT_EQ(stored.find("/vbr.mp3\""), std::string::npos) << "only what the folder holds is kept";
     EXPECT_NE(stored.find("bare-vbr.mp3"), std::string::npos);
 
     for (std::string damaged : {std::string("{\"version\":1,\"songs\":{\"x\":{\"size\":\"big\"}}}"),
