@@ -412,8 +412,9 @@ TEST_F(SaveFiles, AVideoIdNamesAFolderOnlyWhenItIsOnePlainSegment) {
 }
 
 TEST(LibrarySongData, CanBecomeALevelBetweenOneAndTwelveMinutesInclusive) {
-    const std::pair<std::int32_t, bool> cases[] = {
-        {59999, false}, {60000, true}, {720000, true}, {720001, false}};
+    // In the whole seconds that the lists show: what shows as "0:59" is refused, "12:00" is not.
+    const std::pair<std::int32_t, bool> cases[] = {{59999, false}, {60000, true},   {720000, true},
+                                                   {720999, true}, {721000, false}, {-1, false}};
     for (auto [duration, allowed] : cases) {
         LibrarySongData song;
         song.du = duration;

@@ -58,6 +58,14 @@ void HandleBackKey() {
             MenuLinks::ReleasePlayResources();
             break;
         case ESubSys::MAINMENU_SYS: {
+            // The spinner before the upload list takes every tap: the key leaves it, and the list stays
+            // shut (the step that opens it sees the spinner gone), where a quit question under it could
+            // not be answered.
+            if (SubSysMgr* screens = core.GetSubSysMgr();
+                screens && screens->WaitForConnect() && screens->WaitForConnect()->ActiveSelf()) {
+                core.ShowWaitingConnect(false);
+                return;
+            }
             if (!MenuLinks::LoadingActive()) {
                 MenuLinks::OpenConfirm("confirm", "ask_quit", {}, "confirm_no", "confirm_yes", [] {
                     if (auto plugin = NativePluginMgr::Instance()) plugin->NativeQuitGame();
