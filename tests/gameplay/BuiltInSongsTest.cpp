@@ -5,6 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/host/Settings.h"
 #include "engine/io/Package.h"
+#include "gameplay/GamePlaySysSceneMgr.h"
+#include "gameplay/Tile.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -13,11 +15,21 @@ using BuiltInSongs = RunGame;
 
 /// Seconds of each song played: its opening, well within the first pass of every one.
 constexpr double PlayedSeconds = 15;
+/// Play begins on a tile coming down: the first meets the line this soon, so no run opens on empty lanes.
+constexpr double FirstTileWithin = 2.5;
+
+/// When the first row meets the judging line, in seconds of play: the camera's climb reaches its height.
+double FirstRowSeconds(const GamePlaySysSceneMgr& scene) {
+    for (const Ref<Tile>& tile : scene.Tiles().at(0))
+        if (tile && tile->TrueTile()) return tile->Object().LocalPosition().y / scene.UnitsPerSecond();
+    ADD_FAILURE() << "the first row has no tile to tap";
+    return 0;
+}
 
 /// Every built-in song's first pass, tapped by touches alone 80 ms before each beat, or 63 to 80 ms after
 /// it (a touch comes with the first frame at or past its moment): every tap is Perfect, so the combo holds
-/// every note.
-TEST_F(BuiltInSongs, EveryFirstPassIsPerfectWithinEightyMillisecondsOfEachBeat) {
+/// every note. And every one starts at once: its first tile meets the line soon after the countdown.
+TEST_F(BuiltInSongs, EveryFirstPassStartsAtOnceAndIsPerfectWithinEightyMillisecondsOfEachBeat) {
     Boot();
     const auto& songs = *Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>();
     ASSERT_GE(songs.datas.size(), 10u);
@@ -41,6 +53,9 @@ TEST_F(BuiltInSongs, EveryFirstPassIsPerfectWithinEightyMillisecondsOfEachBeat) 
         Run("tap StartBtn");
         for (int frame = 0; frame < 400 && GamePlaySys::currentState != GamePlayState::Play; ++frame)
             Run("wait 0.016");
+        ASSERT_EQ(GamePlaySys::currentState, GamePlayState::Play) << song.songName;
+        EXPECT_LE(FirstRowSeconds(*Play().SceneMgr()), FirstTileWithin)
+            << song.songName << " opens on empty lanes";
         std::string offset = early ? "-80" : "63";
         ASSERT_FALSE(Run(fmt::format("autoplay {} {}", PlayedSeconds, offset))["ended"])
             << song.songName << " at " << offset << " ms";
