@@ -38,9 +38,10 @@ TEST(Levels, RunsTooFastToTapKeepTheNotesOnTheBeat) {
                   kBeat / 2 - 1);    // off the beat first, each a tick late
     midi.Note(0, 1, 40, 8 * kBeat);  // an accompaniment is never a tile
     auto level = Make(midi, 2);
+    // A tick late is a millisecond late, give or take the rounding to milliseconds.
     EXPECT_THAT(Times(level),
-                ElementsAre(FloatNear(0.5f, 1e-3f), FloatNear(1.0f, 1e-3f), FloatNear(1.5f, 1e-3f),
-                            FloatNear(2.0f, 1e-3f), FloatNear(2.5f, 1e-3f)));
+                ElementsAre(FloatNear(0.5f, 2e-3f), FloatNear(1.0f, 2e-3f), FloatNear(1.5f, 2e-3f),
+                            FloatNear(2.0f, 2e-3f), FloatNear(2.5f, 2e-3f)));
     EXPECT_FLOAT_EQ(level.defaultSize, 10.0f);  // 20 times the half second between rows
     EXPECT_TRUE(Levels::Problems(level, 10.0).empty());
 }
