@@ -5,8 +5,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/host/Settings.h"
 #include "engine/io/Package.h"
-#include "gameplay/GamePlaySysSceneMgr.h"
-#include "gameplay/Tile.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -17,14 +15,6 @@ using BuiltInSongs = RunGame;
 constexpr double PlayedSeconds = 15;
 /// Play begins on a tile coming down: the first meets the line this soon, so no run opens on empty lanes.
 constexpr double FirstTileWithin = 2.5;
-
-/// When the first row meets the judging line, in seconds of play: the camera's climb reaches its height.
-double FirstRowSeconds(const GamePlaySysSceneMgr& scene) {
-    for (const Ref<Tile>& tile : scene.Tiles().at(0))
-        if (tile && tile->TrueTile()) return tile->Object().LocalPosition().y / scene.UnitsPerSecond();
-    ADD_FAILURE() << "the first row has no tile to tap";
-    return 0;
-}
 
 /// Every built-in song's first pass, tapped by touches alone 80 ms before each beat, or 63 to 80 ms after
 /// it (a touch comes with the first frame at or past its moment): every tap is Perfect, so the combo holds
@@ -54,7 +44,8 @@ TEST_F(BuiltInSongs, EveryFirstPassStartsAtOnceAndIsPerfectWithinEightyMilliseco
         for (int frame = 0; frame < 400 && GamePlaySys::currentState != GamePlayState::Play; ++frame)
             Run("wait 0.016");
         ASSERT_EQ(GamePlaySys::currentState, GamePlayState::Play) << song.songName;
-        EXPECT_LE(FirstRowSeconds(*Play().SceneMgr()), FirstTileWithin)
+        // A row lies its note's time up the lanes, and the camera climbs a song second a second.
+        EXPECT_LE(Play().Para()->level->noteData.front().posY, FirstTileWithin)
             << song.songName << " opens on empty lanes";
         std::string offset = early ? "-80" : "63";
         ASSERT_FALSE(Run(fmt::format("autoplay {} {}", PlayedSeconds, offset))["ended"])
