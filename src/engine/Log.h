@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-/// The engine's log, on standard error. Any thread may write to it.
+/// The engine's log: warnings, errors and faults on standard error, traces (`Info`) only to a sink that
+/// asks for them. Any thread may write to it.
 namespace Quenvar::Log {
 
 enum class Level {

@@ -1,8 +1,11 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
@@ -70,6 +73,46 @@ TEST_F(Boot, TheNetworkProbeAnswersAfterHalfASecond) {
     EXPECT_TRUE(answers.empty());
     RunFor(0.1);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    close(listener);
+}
+
+TEST_F(Boot, TheNetworkProbeLooksUpAHostNameWithoutHoldingUpTheFrame) {
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    int port = ntohs(address.sin_port);
+
+    GameStart::Start();
+    RunFor(2.0 / 60);
+    std::vector<bool> answers;
+    auto ask = [&] { QGameCore::GetInstance().HasInternet([&](bool online) { answers.push_back(online); }); };
+    // Named by the probe setting, and by the host of a server address when no probe is set.
+    Settings::Current().Set("PROBE", fmt::format("localhost:{}", port));
+    ask();
+    Settings::Current().Set("PROBE", "");
+    Settings::Current().Set("WEB_APP_URL", fmt::format("http://localhost:{}/app/", port));
+    ask();
+    Settings::Current().Set("PROBE", "no-such-host.invalid:80");
+    ask();
+
+    // The lookups run in real time while the game's clock stands: wait until both named probes are in.
+    int accepted = 0;
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         accepted < 2 && std::chrono::steady_clock::now() < end;) {
+        pollfd wait{listener, POLLIN, 50};
+        if (poll(&wait, 1, 50) == 1) {
+            int connection = accept(listener, nullptr, nullptr);
+            if (connection >= 0) close(connection), ++accepted;
+        }
+    }
+    ASSERT_EQ(accepted, 2);
+    RunFor(0.55);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true, false}));
     close(listener);
 }
 

@@ -52,8 +52,7 @@ std::string HostAndPort(std::string_view address) {
     rest = rest.substr(0, rest.find('/'));
     if (rest.empty()) return {};
     if (rest.find(':') != rest.npos) return std::string(rest);
-    return fmt::format("{}:{}", rest == "localhost" ? "127.0.0.1" : rest,
-                       address.starts_with("https") ? 443 : 80);
+    return fmt::format("{}:{}", rest, address.starts_with("https") ? 443 : 80);
 }
 
 std::string ProbeAddress() {

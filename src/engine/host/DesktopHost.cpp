@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -19,6 +20,14 @@ namespace Quenvar {
 namespace {
 
 constexpr float VibrationStrength = 0.75f;
+
+/// Set by a hang-up (the terminal that started the game closing): read as a quit by the next frame, so the
+/// game saves and leaves as it does for SIGTERM, which SDL turns into a quit itself.
+volatile std::sig_atomic_t hungUp = 0;
+
+void OnHangUp(int) {
+    hungUp = 1;
+}
 constexpr Host::Size FallbackDisplay{1080, 1920};
 
 std::string NoDisplay(std::string_view reason) {
@@ -75,6 +84,10 @@ DesktopHost::DesktopHost() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    struct sigaction hangUp {};
+    hangUp.sa_handler = OnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
 
     // The display's size is known only once video is up, so the window is sized after that.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplay(SDL_GetError()));
@@ -147,7 +160,15 @@ Host::Size DesktopHost::PixelSize() const {
     return window->PixelSize();
 }
 
+bool DesktopHost::ShowError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::optional<HostEvent> DesktopHost::NextEvent() {
+    if (hungUp) {
+        hungUp = 0;
+        pending.push_back({HostEvent::Kind::Quit});
+    }
     SDL_Event event;
     while (pending.empty() && SDL_PollEvent(&event)) Translate(event);
     if (pending.empty()) return std::nullopt;

@@ -213,6 +213,14 @@ struct Http::Transfer {
         curl_easy_setopt(easy, CURLOPT_USERAGENT, UserAgent);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(request.timeout.count()));
+        if (request.stallTimeout.count() > 0) {
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(request.stallTimeout.count()));
+            // Below one byte a second for the whole stall time counts as no bytes at all. curl counts
+            // the stall in whole seconds.
+            auto seconds = std::chrono::ceil<std::chrono::seconds>(request.stallTimeout);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(seconds.count()));
+        }
         // Refuses at once a reply that announces too large a body; `OnData` counts what actually comes.
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
