@@ -119,9 +119,11 @@ TEST_F(SettingTab, EveryTabIsWordedInBothLanguages) {
                     if (label->Text().empty() || !driver->RectOf(label->Object())) continue;
                     if (language == 0) englishFaces.emplace_back(label, faceOf(*label));
                 }
-                for (auto& [label, face] : englishFaces)
-                    if (language == 1 && label && driver->RectOf(label->Object()))
+                for (auto& [label, face] : englishFaces) {
+                    if (language == 1 && label && driver->RectOf(label->Object())) {
                         EXPECT_EQ(faceOf(*label), face) << label->Object().Name() << ": " << label->Text();
+                    }
+                }
             }
         }
         driver.reset();

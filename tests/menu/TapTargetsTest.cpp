@@ -55,10 +55,12 @@ TEST_F(TapTargets, NothingToTapOnAnyTabIsSmallerThanAFingertip) {
     // Open, the field covers the row of chips: none shows beside it.
     auto field = driver->RectOf(*driver->Find("SearchField"));
     ASSERT_TRUE(field);
-    for (SceneObject* chip : driver->Find("Toolbar/Content")->Children())
-        if (auto shown = driver->RectOf(*chip))
+    for (SceneObject* chip : driver->Find("Toolbar/Content")->Children()) {
+        if (auto shown = driver->RectOf(*chip)) {
             EXPECT_LE(shown->Max().x, field->Max().x + 0.5f)
                 << chip->Name() << " shows beside the search field";
+        }
+    }
 }
 
 }  // namespace
