@@ -25,6 +25,9 @@ Sink SetSink(Sink sink);
 
 void Write(Level level, std::string_view line);
 
+/// What the log does with a line when no sink is set: anything but a trace goes to standard error.
+void ToStandardError(Level level, std::string_view line);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
