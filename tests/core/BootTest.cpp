@@ -25,6 +25,24 @@ TEST(MemoryClass, FollowsTheDevicesMegabytes) {
     for (auto [megabytes, type] : cases) EXPECT_EQ(MemoryTypeOf(megabytes), type) << megabytes;
 }
 
+/// A TCP port on the loopback address that accepts connections, for the network probe to find.
+struct Listener {
+    int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port = 0;
+    Listener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+        listen(socket, 4);
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    ~Listener() { close(socket); }
+};
+
 /// The core booted as the game does, over a storage folder of the test's own.
 class Boot : public EngineFixture, public testing::Test {
 protected:
@@ -53,19 +71,13 @@ TEST_F(Boot, MakesOneKeptCoreAndBuildsItAFrameLater) {
 }
 
 TEST_F(Boot, TheNetworkProbeAnswersAfterHalfASecond) {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    Listener listener;
+    ASSERT_NE(listener.port, 0);
 
     GameStart::Start();
     RunFor(2.0 / 60);
     std::vector<bool> answers;
-    Settings::Current().Set("PROBE", fmt::format("127.0.0.1:{}", ntohs(address.sin_port)));
+    Settings::Current().Set("PROBE", fmt::format("127.0.0.1:{}", listener.port));
     QGameCore::GetInstance().HasInternet([&](bool online) { answers.push_back(online); });
     Settings::Current().Set("PROBE", "");
     QGameCore::GetInstance().HasInternet([&](bool online) { answers.push_back(online); });
@@ -73,19 +85,12 @@ TEST_F(Boot, TheNetworkProbeAnswersAfterHalfASecond) {
     EXPECT_TRUE(answers.empty());
     RunFor(0.1);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-    close(listener);
 }
 
 TEST_F(Boot, TheNetworkProbeLooksUpAHostNameWithoutHoldingUpTheFrame) {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    int port = ntohs(address.sin_port);
+    Listener listener;
+    ASSERT_NE(listener.port, 0);
+    int port = listener.port;
 
     GameStart::Start();
     RunFor(2.0 / 60);
@@ -104,16 +109,15 @@ TEST_F(Boot, TheNetworkProbeLooksUpAHostNameWithoutHoldingUpTheFrame) {
     int accepted = 0;
     for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
          accepted < 2 && std::chrono::steady_clock::now() < end;) {
-        pollfd wait{listener, POLLIN, 50};
+        pollfd wait{listener.socket, POLLIN, 0};
         if (poll(&wait, 1, 50) == 1) {
-            int connection = accept(listener, nullptr, nullptr);
+            int connection = accept(listener.socket, nullptr, nullptr);
             if (connection >= 0) close(connection), ++accepted;
         }
     }
     ASSERT_EQ(accepted, 2);
     RunFor(0.55);
     EXPECT_EQ(answers, (std::vector<bool>{true, true, false}));
-    close(listener);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <zip.h>
 
 #include <filesystem>
 #include <map>
@@ -7,6 +6,7 @@
 
 #include "engine/io/Preferences.h"
 #include "menu/TabsGame.h"
+#include "support/WritePackage.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -33,19 +33,6 @@ protected:
     void Restart() {
         driver = std::make_unique<Driver>();
         Run("until HomeTab");
-    }
-
-    /// A package file holding `entries` (name → bytes), as the asset server delivers them.
-    static void WritePackage(const fs::path& file, const std::map<std::string, std::string>& entries) {
-        fs::create_directories(file.parent_path());
-        int error = 0;
-        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        ASSERT_NE(archive, nullptr);
-        for (const auto& [name, bytes] : entries) {
-            zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-            ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
-        }
-        ASSERT_EQ(zip_close(archive), 0);
     }
 };
 

@@ -152,6 +152,8 @@ TEST_F(PageReading, AnUnreadableSearchShowsTheMaintenanceNoticeAtMostOnceInTenSe
         vantrel->SearchVideos("some song", {},
                               [](auto&&...) { ADD_FAILURE() << "a broken page was listed"; });
         FramesUntil([&] { return server.Hits() > before; });
+        // Until the answer has come, however loaded the machine, then a few frames for what it starts.
+        FramesUntil([] { return ::Quenvar::Http::Current().Pending() == 0; });
         for (int i = 0; i < 10; ++i) Frame();
     };
     // The notice's clock starts at zero with the game.

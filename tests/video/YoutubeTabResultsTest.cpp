@@ -88,9 +88,11 @@ protected:
         server.Serve("/region/json", R"({"countryCode":"VN"})");
     }
 
-    /// Frames until the server has been asked `count` times in all, and a few more for the answer.
+    /// Frames until the server has been asked `count` times in all and every answer has come, and a few
+    /// more for what the answers start.
     void Settle(std::size_t count) {
         EXPECT_TRUE(FramesUntil([&] { return server.Hits() >= count; }));
+        EXPECT_TRUE(FramesUntil([] { return ::Quenvar::Http::Current().Pending() == 0; }));
         for (int i = 0; i < 10; ++i) Frame();
     }
 
