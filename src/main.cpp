@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include "core/app/GameStart.h"
 #include "engine/Engine.h"
@@ -41,10 +42,15 @@ int main() {
     std::filesystem::create_directories(settings.DataDir(), ignored);
     InstanceLock lock(settings.DataDir());
     if (lock.GetStatus() != InstanceLock::Status::Held) {
-        std::fprintf(stderr, "quenvar-music: %s\n",
-                     lock.GetStatus() == InstanceLock::Status::Busy
-                         ? ("another copy of the game is using " + settings.DataDir().string()).c_str()
-                         : ("cannot use the storage folder " + settings.DataDir().string()).c_str());
+        std::string reason =
+            lock.GetStatus() == InstanceLock::Status::Busy
+                ? "Quenvar Music is already running. Only one copy can play from its storage folder (" +
+                      settings.DataDir().string() + ") at a time: switch to the open one."
+                : "Quenvar Music cannot use its storage folder (" + settings.DataDir().string() +
+                      "). Check that the folder can be written, or set QUENVAR_DATA_DIR to one that can.";
+        std::fprintf(stderr, "quenvar-music: %s\n", reason.c_str());
+        // Started from the desktop, nobody reads the error stream.
+        DesktopHost::ShowError("Quenvar Music", reason);
         return 1;
     }
     try {

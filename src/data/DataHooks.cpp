@@ -10,7 +10,7 @@ DataHooks& DataHooks::Current() {
     return Shared<DataHooks>();
 }
 
-DataHooks::DataHooks() {
+DataHooks::DataHooks() : appVersion(QUENVAR_VERSION) {
     now = [] { return WallClock::NowMilliseconds(); };
     language = [] { return 0; };
     isWeakMemory = [] { return false; };

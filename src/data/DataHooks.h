@@ -40,8 +40,8 @@ public:
     std::function<std::optional<std::string>(std::string_view key)> readPreference;
     std::function<void(std::string_view key, std::string_view value)> writePreference;
 
-    /// The running application's version string.
-    std::string appVersion = "1.0.0";
+    /// The running application's version string: the build's, the one the Setting tab shows.
+    std::string appVersion;
 
     /// Told of every save that failed; the old file is then still in place. The game tells the player.
     std::function<void(const std::filesystem::path& file)> saveFailed;

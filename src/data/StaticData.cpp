@@ -200,8 +200,12 @@ const std::map<std::string, LocalisitionConfigData, std::less<>>& StaticData::Pa
             {"check_connection", "Check your connection", "Kiểm tra kết nối"},
             {"error_not_support", "Mode not supported", "Không hỗ trợ chế độ chơi"},
             // Shown when the text table may be what is missing.
-            {"error_table_missing", "The game's data ({0}) could not be read. Please reinstall the game.",
-             "Không đọc được dữ liệu của trò chơi ({0}). Vui lòng cài đặt lại trò chơi."},
+            // Shown only when the copy installed with the game fails too, which installing again mends.
+            {"error_table_missing",
+             "The game's data ({0}) could not be read, neither the downloaded copy nor the one installed "
+             "with the game. Close the game and install it again to repair it.",
+             "Không đọc được dữ liệu của trò chơi ({0}), cả bản đã tải về lẫn bản cài sẵn. Hãy đóng trò "
+             "chơi và cài đặt lại để sửa lỗi."},
         };
         std::map<std::string, LocalisitionConfigData, std::less<>> texts;
         for (const Text& row : rows)

@@ -2,6 +2,7 @@
 
 #include "core/app/ScreenCalls.h"
 #include "core/services/Constant.h"
+#include "data/Balances.h"
 #include "data/StaticData.h"
 
 namespace Quenvar::Music {
@@ -21,8 +22,9 @@ bool BuyLifeDialog::PurchaseLives() {
     auto& data = Data::StaticData::Current();
     if (!data.userData || data.userData->gold < Price()) return false;
     // Through the key writer, so that the life clock stops once the lives are full.
-    bool applied = Data::StaticData::UpdateUserData(
-        {{"gold", data.userData->gold - Price()}, {"life", data.userData->life + Lives()}});
+    bool applied =
+        Data::StaticData::UpdateUserData({{"gold", Data::Balances::Changed(data.userData->gold, -Price())},
+                                          {"life", Data::Balances::Changed(data.userData->life, Lives())}});
     ScreenCalls::RefreshCommonData();
     return applied;
 }

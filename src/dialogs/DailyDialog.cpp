@@ -7,6 +7,7 @@
 #include "core/app/ScreenCalls.h"
 #include "core/services/PubMethodFormat.h"
 #include "core/widgets/LocalisedText.h"
+#include "data/Balances.h"
 #include "data/StaticData.h"
 #include "dialogs/DialogCore.h"
 #include "dialogs/GameDialogMgr.h"
@@ -77,11 +78,11 @@ void DailyDialog::OnGetDailyReward(const Data::DailyRewardConfigData& data) {
     std::string kind;
     switch (data.rewardType) {
         case Data::RewardType::RewardType_Gold:
-            changes["gold"] = std::int32_t(player->gold + data.rewardValue);
+            changes["gold"] = Data::Balances::Changed(player->gold, data.rewardValue);
             kind = LocalisedText::Of("gold");
             break;
         case Data::RewardType::RewardType_Diamon:
-            changes["diamon"] = std::int32_t(player->diamon + data.rewardValue);
+            changes["diamon"] = Data::Balances::Changed(player->diamon, data.rewardValue);
             kind = LocalisedText::Of("diamond");
             break;
         default: break;

@@ -6,6 +6,7 @@
 #include "core/app/ScreenCalls.h"
 #include "core/services/Constant.h"
 #include "core/widgets/NewScrollText.h"
+#include "data/Balances.h"
 #include "data/StaticData.h"
 #include "dialogs/DialogCore.h"
 #include "dialogs/GameDialogMgr.h"
@@ -16,8 +17,8 @@
 namespace Quenvar::Music {
 namespace {
 
-/// The text without its spaces (every character of the space category), to tell a name that differs
-/// from the current one only by spaces, wherever the current one has its own.
+/// The text without its spaces (every character of the space category), as a typed name is compared with
+/// the stored one.
 std::string WithoutSpaces(std::string_view text) {
     std::string kept;
     for (std::size_t at = 0; at < text.size();) {
@@ -93,9 +94,12 @@ void InfoDialogUI::ChangeName() {
     auto& player = Data::StaticData::Current().userData;
     if (!player || !inputNameText) return;
     std::string typed = inputNameText->Text();
-    // The field only ever holds well-formed text; a name that is not is never stored all the same.
+    // The typed name loses its spaces before it is compared with the stored one, which keeps its own: a
+    // name without spaces gains none by a rename, while one with spaces may lose them. The current name
+    // typed again as it stands changes nothing, and costs nothing. The field only ever holds well-formed
+    // text; a name that is not is never stored all the same.
     if (typed.empty() || Utf8::Sanitised(typed) != typed || Blank(typed) ||
-        WithoutSpaces(typed) == WithoutSpaces(player->playerName))
+        WithoutSpaces(typed) == player->playerName || typed == player->playerName)
         return;
     int cost = player->playerNameHistory.empty() ? 0 : Constant::CHANGE_NAME_COST;
     if (player->diamon < cost) {
@@ -106,7 +110,7 @@ void InfoDialogUI::ChangeName() {
     history.push_back(player->playerName);
     Data::StaticData::UpdateUserData({{"playerName", typed},
                                       {"playerNameHistory", std::move(history)},
-                                      {"diamon", std::int32_t(player->diamon - cost)}});
+                                      {"diamon", Data::Balances::Changed(player->diamon, -cost)}});
     inputNameText->SetText("");
     ShowChangeButton(false);
     ShowPrice(false);

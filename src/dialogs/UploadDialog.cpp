@@ -77,6 +77,9 @@ void UploadDialog::InitDialog() {
 void UploadDialog::GetPlayListInDevice() {
     listSong = {};
     curSong.clear();
+    searchText.clear();
+    // The list shows at once and fills as the songs are found, so the back key can always leave it.
+    if (dialogUI) dialogUI->StartListing();
     if (auto plugin = NativePluginMgr::Instance())
         plugin->NativeRequestMp3Playlist(
             Guard(this, [this](const std::string& message) { OnDeviceSong(message); }));
@@ -106,24 +109,23 @@ std::optional<Data::LibrarySongData> UploadDialog::ReadSong(std::string_view mes
 }
 
 void UploadDialog::OnDeviceSong(const std::string& message) {
+    // A list the player has left is not opened again by its late songs.
+    if (!IsShowing()) return;
     if (message == "null") {
-        std::sort(curSong.begin(), curSong.end(), LibrarySongComparer());
         listSong.songList = curSong;
-        if (!dialogUI) return;
-        dialogUI->SetListSongData(curSong);
-        // The entry pushed at the opening was dropped if the manager looked while the list was coming;
-        // the back key must still reach the view that now shows.
-        GameDialogMgr& manager = GameDialogMgr::GetInstance();
-        const auto& stack = manager.Stack();
-        if (std::find(stack.begin(), stack.end(), this) == stack.end())
-            manager.PushDialog(DialogType::UploadDialog);
+        dialogUI->EndListing();
         return;
     }
     std::optional<Data::LibrarySongData> song = ReadSong(message);
     if (!song) return;
     const auto& library = Data::StaticData::Current().userLibraryData;
     if (library && library->songList.GetDataByIdOrTitleArtist(song->ID, song->ti, song->ar)) return;
-    curSong.push_back(std::move(*song));
+    // Kept in order as they come, so that the list never has to be sorted again under the player's finger;
+    // among songs alike, the first found stays first.
+    curSong.insert(std::upper_bound(curSong.begin(), curSong.end(), *song, LibrarySongComparer()), *song);
+    // A song can be chosen and made before the list is complete.
+    listSong.songList.push_back(*song);
+    if (Utf8::Lower(song->ti).find(searchText) != std::string::npos) dialogUI->InsertSong(*song);
 }
 
 void UploadDialog::HideDialog() {
@@ -150,6 +152,7 @@ void UploadDialog::OnUploadSong(const std::shared_ptr<UploadSongModel>& model) {
 
 void UploadDialog::OnSearchSong(const std::string& text) {
     std::string wanted = Utf8::Lower(text);
+    searchText = wanted;
     std::vector<Data::LibrarySongData> found;
     for (const Data::LibrarySongData& song : curSong)
         if (Utf8::Lower(song.ti).find(wanted) != std::string::npos) found.push_back(song);
@@ -171,12 +174,13 @@ void UploadDialog::OnMakeLevel() {
     const Data::LibrarySongData* found = listSong.GetDataByID(selectedModel->songData.ID);
     if (!found) return;
     Data::LibrarySongData song = *found;
-    if (song.du < Constant::UPLOAD_TIME_REQUIRE) {
-        Refuse("notice", "upload_time_not_enough", fmt::format("{}", Constant::UPLOAD_TIME_REQUIRE / 1000));
-        return;
-    }
-    if (song.du > Constant::UPLOAD_TIME_MAX) {
-        Refuse("notice", "upload_time_too_long", fmt::format("{}", Constant::UPLOAD_TIME_MAX / 1000));
+    // The one rule of the rows' dimming decides; the bound that failed picks the notice.
+    if (!song.CanUpLoad()) {
+        if (song.du < Constant::UPLOAD_TIME_REQUIRE)
+            Refuse("notice", "upload_time_not_enough",
+                   fmt::format("{}", Constant::UPLOAD_TIME_REQUIRE / 1000));
+        else
+            Refuse("notice", "upload_time_too_long", fmt::format("{}", Constant::UPLOAD_TIME_MAX / 1000));
         return;
     }
     AudioType type = AudioType::UNKNOWN;

@@ -27,7 +27,7 @@ public:
     UploadDialog();
     ~UploadDialog() override;
 
-    /// Asks the device for its songs; the view shows once the list is complete.
+    /// Shows the view and asks the device for its songs, which join the list as they come.
     void ShowUploadDialog(UploadSuccess uploadSuccessCallback);
     void HideDialog() override;
     bool IsShowing() const override;
@@ -62,6 +62,8 @@ private:
     UploadSuccess uploadSuccessCallBack;
     std::optional<LevelCreator> levelCreator;
     std::shared_ptr<UploadSongModel> selectedModel;
+    /// The search in lower case: what a song must hold in its title to join the rows as it comes.
+    std::string searchText;
     float latestProgress = 0;
     bool progressQueued = false;
 };

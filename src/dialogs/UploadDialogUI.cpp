@@ -1,7 +1,10 @@
 #include "dialogs/UploadDialogUI.h"
 
+#include <algorithm>
+
 #include "core/app/QGameCore.h"
 #include "dialogs/IUploadDialogCallback.h"
+#include "dialogs/LibrarySongComparer.h"
 #include "engine/host/Settings.h"
 #include "engine/host/music/DeviceMusic.h"
 #include "engine/ui/Button.h"
@@ -28,9 +31,6 @@ UploadDialogUI::UploadDialogUI(Ref<SceneObject> root, IUploadDialogCallback* cal
             this->callback->OnSearchSong(text);
         });
     emptyObj = FindObject("EmptyObject");
-    // An empty list names the folder that was looked in.
-    if (auto text = TextIn(emptyObj, "Text"))
-        text->SetKey("upload_empty", {DeviceMusic::ShownText(Settings::Current().MusicDir().string())});
     scrollView = Find<MusicEntry>("Scroll View");
     listView = FindObject("Content");
     makeLevelBtn = FindObject("MakeLevelBtn");
@@ -49,8 +49,40 @@ void UploadDialogUI::SetListSongData(const std::vector<Data::LibrarySongData>& s
     for (const Data::LibrarySongData& song : songs)
         models.push_back(std::make_shared<UploadSongModel>(song, callback));
     if (scrollView) scrollView->SetModels(std::move(models));
-    SetShown(emptyObj, songs.empty());
+    ShowEmpty();
     if (QGameCore::Exists()) QGameCore::GetInstance().ShowWaitingConnect(false);
+}
+
+void UploadDialogUI::StartListing() {
+    listing = true;
+    SetListSongData({});
+}
+
+void UploadDialogUI::InsertSong(const Data::LibrarySongData& song) {
+    if (!scrollView) return;
+    MusicScroll& rows = scrollView->Adapter();
+    const MusicModels& shown = rows.Data();
+    // The rows are in the list's order already: the song goes after every row that comes before it or
+    // alike.
+    auto place = std::upper_bound(shown.begin(), shown.end(), song, [](const auto& song, const auto& row) {
+        return LibrarySongComparer()(song, ModelAs<UploadSongModel>(row)->songData);
+    });
+    rows.InsertModel(std::make_shared<UploadSongModel>(song, callback), int(place - shown.begin()));
+    ShowEmpty();
+}
+
+void UploadDialogUI::EndListing() {
+    listing = false;
+    ShowEmpty();
+}
+
+void UploadDialogUI::ShowEmpty() {
+    bool empty = !scrollView || scrollView->Adapter().CheckEmpty();
+    SetShown(emptyObj, empty);
+    // While the songs are looked for, an empty list says where; once they have all come, that none was new.
+    if (auto text = TextIn(emptyObj, "Text"); text && empty)
+        text->SetKey(listing ? "upload_listing" : "upload_empty",
+                     {DeviceMusic::ShownText(Settings::Current().MusicDir().string())});
 }
 
 void UploadDialogUI::RefreshData(const std::shared_ptr<UploadSongModel>& model) {

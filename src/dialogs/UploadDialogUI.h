@@ -28,6 +28,14 @@ public:
     void Show(bool show);
     /// Shows the view with one row per song, in order, and takes the waiting overlay down.
     void SetListSongData(const std::vector<Data::LibrarySongData>& songs);
+    /// Shows the view with no rows while the device's songs are looked for, and takes the waiting overlay
+    /// down.
+    void StartListing();
+    /// One more song, in its place in the order of the rows.
+    void InsertSong(const Data::LibrarySongData& song);
+    /// Every song has come: an empty list now says that none was found.
+    void EndListing();
+    bool Listing() const { return listing; }
     /// Redraws the row of `model`, if it shows.
     void RefreshData(const std::shared_ptr<UploadSongModel>& model);
     void SetMakeLevelState(bool state);
@@ -42,6 +50,9 @@ private:
     Ref<SceneObject> makeLevelBtn;
     Ref<InputField> searchInput;
     IUploadDialogCallback* callback;
+    bool listing = false;
+
+    void ShowEmpty();
 };
 
 }  // namespace Quenvar::Music

@@ -5,6 +5,7 @@
 #include "core/app/ScreenCalls.h"
 #include "core/services/PubMethodFormat.h"
 #include "core/widgets/LocalisedText.h"
+#include "data/Balances.h"
 #include "data/StaticData.h"
 #include "data/tables/LocalDataManager.h"
 #include "data/tables/SpinBonusConfigDataMap.h"
@@ -104,11 +105,11 @@ void WheelDialog::OnWheelSuccess(int index, bool watch) {
     std::string effectName;
     std::string kind;
     if (row->rewardType == Data::RewardType::RewardType_Gold) {
-        changes["gold"] = std::int32_t(player->gold + row->rewardValue);
+        changes["gold"] = Data::Balances::Changed(player->gold, row->rewardValue);
         effectName = "reward_gold";
         kind = LocalisedText::Of("gold");
     } else if (row->rewardType == Data::RewardType::RewardType_Diamon) {
-        changes["diamon"] = std::int32_t(player->diamon + row->rewardValue);
+        changes["diamon"] = Data::Balances::Changed(player->diamon, row->rewardValue);
         effectName = "reward_diamond";
         kind = LocalisedText::Of("diamond");
     }

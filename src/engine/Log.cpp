@@ -17,12 +17,18 @@ Sink SetSink(Sink sink) {
     return std::exchange(currentSink, std::move(sink));
 }
 
-void Write(Level level, std::string_view line) {
+void ToStandardError(Level level, std::string_view line) {
     static constexpr const char* Prefixes[] = {"", "warning: ", "error: ", "fault: "};
-    std::lock_guard lock(mutex);
-    if (currentSink) return currentSink(level, line);
+    // Standard error is for what went wrong; the game's traces of what it is doing stay out of it.
+    if (level == Level::Info) return;
     // Not fmt::print, which throws when the stream is closed or the disk is full.
     std::fprintf(stderr, "%s%.*s\n", Prefixes[int(level)], int(line.size()), line.data());
+}
+
+void Write(Level level, std::string_view line) {
+    std::lock_guard lock(mutex);
+    if (currentSink) return currentSink(level, line);
+    ToStandardError(level, line);
 }
 
 void CurrentFault(std::string_view where) {

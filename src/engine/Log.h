@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-/// The engine's log, on standard error. Any thread may write to it.
+/// The engine's log: warnings, errors and faults on standard error, traces (`Info`) only to a sink that
+/// asks for them. Any thread may write to it.
 namespace Quenvar::Log {
 
 enum class Level {
@@ -23,6 +24,9 @@ using Sink = std::function<void(Level, std::string_view)>;
 Sink SetSink(Sink sink);
 
 void Write(Level level, std::string_view line);
+
+/// What the log does with a line when no sink is set: anything but a trace goes to standard error.
+void ToStandardError(Level level, std::string_view line);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -30,8 +30,8 @@
 #include "gameplay/ResultHandOff.h"
 #include "menu/CommonSys.h"
 #include "menu/MainMenuSys.h"
+#include "menu/Prices.h"
 #include "menu/lists/YoutubeVideoModel.h"
-#include "video/VideoSongFlows.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -270,24 +270,18 @@ void GamePlayResultSys::PlayNextOfficial() {
     const Data::GameSongsConfigDataMap* songs = Songs();
     if (!songs) return;
     auto& played = MainMenuSys::levelSongPlay;
-    // Only a song the player can play is a next one: one on sale waits until it is bought.
-    auto playable = [](const Data::GameSongsConfigData& song) {
-        const Data::UserData* player = Player();
-        const Data::OwnerSongData* owned = player ? player->songsOwner.GetDataByID(song.id) : nullptr;
-        return owned && owned->active;
-    };
+    // The next song is the first of level 0 not yet played in a row; every new player owns them all.
     std::vector<Data::GameSongsConfigData> candidates;
     if (data.unlockLevel > ResultHandOff::MaxPlayerLevel) {
         candidates = songs->GetSongByLevel(data.unlockLevel);
     } else {
         for (auto& song : songs->GetSongByLevel(0))
-            if (!Contains(played, song.id) && playable(song)) candidates.push_back(song);
+            if (!Contains(played, song.id)) candidates.push_back(song);
     }
     if (candidates.empty()) {
         // Every song has been played in a row: the round starts again.
         played.clear();
-        for (auto& song : songs->GetSongByLevel(0))
-            if (playable(song)) candidates.push_back(song);
+        candidates = songs->GetSongByLevel(0);
     }
     if (!candidates.empty()) NextPlayLevelSong(candidates.front());
 }
@@ -390,16 +384,14 @@ void GamePlayResultSys::NextPlayYoutube() {
         const auto& videos = Data::StaticData::Current().userYoutubeData;
         const Data::YoutubeSongData* song = videos ? videos->songList.GetDataByVideoId(drawn) : nullptr;
         if (!song) return;
-        Data::YoutubeSongData next = VideoSongFlows::Current(*song);
-        bool made = VideoSongFlows::LevelMade(next);
+        // The next video song is chosen, and its row made, but video songs are not played: it goes no
+        // further.
         OnPlayYoutube(std::make_shared<YoutubeVideoModel>(
-            std::move(next), nullptr, YoutubeVideoModel::MakeLevelSuccess{}, made, YoutubeTabEvent::MySong));
+            *song, nullptr, YoutubeVideoModel::MakeLevelSuccess{}, true, YoutubeTabEvent::MySong));
     }));
 }
 
-void GamePlayResultSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model) {
-    VideoSongFlows::OnPlayYoutube(model, Guard(this, [this] { AskForLives(); }));
-}
+void GamePlayResultSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>&) {}
 
 void GamePlayResultSys::PlayAlbum(int albumID, GameMode mode, int songId) {
     const Data::GameSongsConfigDataMap* songs = Songs();
@@ -480,16 +472,16 @@ void GamePlayResultSys::BuyAlbum(int albumID) {
     const auto* albums = Data::LocalDataManager::GetLocalDataMap<Data::GameAlbumsConfigDataMap>();
     const Data::GameAlbumsConfigData* album = albums ? albums->GetAlbumByID(albumID) : nullptr;
     if (!player || !songs || !album) return;
-    bool gold = album->costType == Data::CostType::CostType_Gold;
-    float balance = float(gold ? player->gold : player->diamon);
-    if (album->costValue > balance) return;
+    // Paid as the menu pays: a whole price from a whole balance, which single precision would round.
+    std::optional<std::int32_t> left = Prices::AfterPaying(*player, album->costType, album->costValue);
+    if (!left) return;
     std::vector<std::int32_t> owned = player->albumsOwner;
     owned.push_back(albumID);
     Data::SongOwnerDataList ownedSongs = player->songsOwner;
     for (const auto& song : songs->GetSongsOnAlbum(albumID))
         // A song already owned keeps its one record and its best run.
         if (!ownedSongs.GetDataByID(song.id)) ownedSongs.songsOwner.emplace_back(song.id, song.unlockType);
-    Data::StaticData::UpdateUserData({{gold ? "gold" : "diamon", std::int32_t(balance - album->costValue)},
+    Data::StaticData::UpdateUserData({{std::string(Prices::Key(album->costType)), *left},
                                       {"albumsOwner", owned},
                                       {"songsOwner", ownedSongs}});
     RefreshTopBar();

@@ -53,9 +53,9 @@ public:
     /// Loads a device song's audio and level from the library and plays it at a drawn difficulty.
     void PlayNextSongLocal(int songId);
     /// The next video-site song: with no connection the network notice, then the menu; otherwise a new
-    /// song of the server's list, drawn from its new songs, starts.
+    /// song of the server's list is drawn from its new songs, and its row made. Nothing plays it.
     void NextPlayYoutube();
-    /// Starts a video song as its row in the menu would: its level is made first when it has none.
+    /// Does nothing: video-site songs are listed, not played.
     void OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model);
     /// The album's next song not yet played with a star; a finished album offers the first album not
     /// owned for sale.

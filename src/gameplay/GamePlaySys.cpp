@@ -9,7 +9,9 @@
 #include "core/services/Constant.h"
 #include "core/services/PubMethodFormat.h"
 #include "core/services/TimerHelper.h"
+#include "data/Balances.h"
 #include "data/StaticData.h"
+#include "data/level/LevelFile.h"
 #include "data/records/UserData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -81,8 +83,8 @@ void GamePlaySys::EnterSys(std::shared_ptr<ChangeSysPara> changeSysPara) {
 
 void GamePlaySys::OnEnter() {
     ++entry;
-    // A level to lay out (notes, and a scale to lay them out by) and something to hear.
-    bool playable = para->level && !para->level->noteData.empty() && para->level->defaultSize > 0 &&
+    // A level that can be laid out and played to its end, by the readers' one rule, and something to hear.
+    bool playable = para->level && !LevelFile::Unplayable(*para->level) &&
                     (para->gameType == GameType::Youtube ? !para->videoClipPath.empty() : bool(para->clip));
     if (!playable) {
         Log::Error("Song data could not found");
@@ -238,7 +240,7 @@ void GamePlaySys::ChargeLives() {
     if (!player) return;
     // Charged before the start button, so that leaving now refunds nothing; saved later with the record.
     int charge = para->gameType == GameType::Official ? 1 : 2;
-    Data::StaticData::UpdateUserData({{"life", std::int32_t(player->life - charge)}});
+    Data::StaticData::UpdateUserData({{"life", Data::Balances::Changed(player->life, -charge)}});
 }
 
 void GamePlaySys::UpdateSys(double time) {
@@ -597,9 +599,11 @@ void GamePlaySys::OnRetryRevive(bool retry, bool retryAds, int, int tempAddNote,
             endRun();
         return;
     }
-    if (price.gold > 0) Data::StaticData::UpdateUserData({{"gold", std::int32_t(player->gold - price.gold)}});
+    if (price.gold > 0)
+        Data::StaticData::UpdateUserData({{"gold", Data::Balances::Changed(player->gold, -price.gold)}});
     if (price.diamonds > 0)
-        Data::StaticData::UpdateUserData({{"diamon", std::int32_t(player->diamon - price.diamonds)}});
+        Data::StaticData::UpdateUserData(
+            {{"diamon", Data::Balances::Changed(player->diamon, -price.diamonds)}});
     ++player->lifePlay;
     player->freeRevice = 1;
     if (!retryAds) {

@@ -34,6 +34,12 @@ bool FileExists(const std::string& pathText) {
     return std::filesystem::is_regular_file(DeviceMusic::PathFromText(pathText), error);
 }
 
+bool WaitingShown() {
+    if (!QGameCore::Exists()) return false;
+    SubSysMgr* screens = QGameCore::GetInstance().GetSubSysMgr();
+    return screens && screens->WaitForConnect() && screens->WaitForConnect()->ActiveSelf();
+}
+
 void HideOptionDialog() {
     if (auto* dialog = GameDialogMgr::GetInstance().GetInstanceDialog(DialogType::LibraryOptionDialog))
         dialog->HideDialog();
@@ -65,6 +71,8 @@ LibraryTabUI::LibraryTabUI(Ref<SceneObject> root, ILibraryTabUICallback* callbac
                 Guard(this,
                       [this] {
                           uploadTimerID = -1;
+                          // The back key took the spinner down: the player left before the list came.
+                          if (!WaitingShown()) return;
                           if (auto plugin = NativePluginMgr::Instance())
                               plugin->NativeCheckReadPermission(Guard(this, [this] { OnUploadClick(); }));
                       }),
@@ -213,9 +221,12 @@ void LibraryTabUI::Listen(const std::shared_ptr<LibrarySongModel>& model) {
     }
     const auto& library = Data::StaticData::Current().userLibraryData;
     const Data::LibrarySongData* song = library ? library->songList.GetDataByID(model->songData.ID) : nullptr;
-    if (!song) return;
-    if (!FileExists(song->Path)) {
-        RefreshListenStatus(model->songData.ID);
+    if (!song || !FileExists(song->Path)) {
+        // Nothing to play, but the press still ends another row's preview, as every press does: its song
+        // stops, its clip goes, its row shows it and the menu's music comes back.
+        audioSource->Stop();
+        RefreshListenStatus(-1);
+        if (!song) return;
         GameDialogMgr::GetInstance().OpenCongratulationDialog(
             "error", "audio_exist_content", {model->songData.ti}, Guard(this, [this, model] {
                 auto& saved = Data::StaticData::Current().userLibraryData;

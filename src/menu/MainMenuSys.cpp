@@ -52,7 +52,6 @@
 #include "menu/lists/LibrarySongModel.h"
 #include "menu/lists/YoutubeVideoModel.h"
 #include "video/VideoPlayDialog.h"
-#include "video/VideoSongFlows.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -555,17 +554,12 @@ void MainMenuSys::OnFavorites(const std::shared_ptr<YoutubeVideoModel>& model, R
     if (iconOff) iconOff->SetActive(false);
 }
 
-void MainMenuSys::OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>& model) {
-    VideoSongFlows::OnWatchYoutubeVideo(model);
-}
+// Video-site songs are listed, not played: watching, making a level and playing lead nowhere from the menu.
+void MainMenuSys::OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>&) {}
 
-void MainMenuSys::OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>& model) {
-    VideoSongFlows::OnMakeLevel(model, [this] { NotEnoughLife(); });
-}
+void MainMenuSys::OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>&) {}
 
-void MainMenuSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model) {
-    VideoSongFlows::OnPlayYoutube(model, [this] { NotEnoughLife(); });
-}
+void MainMenuSys::OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>&) {}
 
 void MainMenuSys::PlaySong(const Data::GameSongsConfigData& song, int albumID, int gameMode) {
     Data::UserData* player = Player();

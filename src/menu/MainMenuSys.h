@@ -145,6 +145,7 @@ public:
     // The Video tab, its rows and its song options.
     /// Remembers the Video sub-tab chosen and shows it.
     void OnYoutubeTabUIEvent(YoutubeTabEvent evt) override;
+    /// These three do nothing: video-site songs are listed, not played.
     void OnWatchYoutubeVideo(const std::shared_ptr<YoutubeVideoModel>& model) override;
     void OnMakeLevel(const std::shared_ptr<YoutubeVideoModel>& model) override;
     void OnPlayYoutube(const std::shared_ptr<YoutubeVideoModel>& model) override;

@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "data/Balances.h"
 
 namespace Quenvar::Music::Prices {
 
@@ -41,11 +42,7 @@ std::optional<std::int32_t> AfterPaying(const Data::UserData& player, Data::Cost
     std::optional<std::int64_t> balance = Balance(player, costType);
     std::int64_t whole = Whole(price);
     if (!balance || whole > *balance) return std::nullopt;
-    return std::int32_t(*balance - whole);
-}
-
-std::int32_t Balance32(std::int64_t balance) {
-    return std::int32_t(std::clamp<std::int64_t>(balance, 0, std::numeric_limits<std::int32_t>::max()));
+    return Data::Balances::Changed(std::int32_t(*balance), -whole);
 }
 
 std::string Text(float price) {

@@ -23,8 +23,6 @@ std::string_view Key(Data::CostType costType);
 /// The balance left after paying `price`, when it is enough (a price equal to the balance is); none
 /// otherwise, and for a cost that no balance pays.
 std::optional<std::int32_t> AfterPaying(const Data::UserData& player, Data::CostType costType, float price);
-/// A balance as the player record holds it: held within its 32 bits, and never below 0.
-std::int32_t Balance32(std::int64_t balance);
 /// The price as shown on a button: whole, no decimals.
 std::string Text(float price);
 

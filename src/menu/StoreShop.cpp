@@ -10,6 +10,7 @@
 #include "core/services/GameAudioMgr.h"
 #include "core/services/GameEffectMgr.h"
 #include "core/services/PubMethodFormat.h"
+#include "data/Balances.h"
 #include "data/StaticData.h"
 #include "data/tables/LocalDataManager.h"
 #include "data/tables/ShopConfigDataMap.h"
@@ -135,13 +136,13 @@ void PurchaseSuccess(const Data::ShopConfigData& item) {
     switch (item.shopType) {
         case Data::ShopType::ShopType_Gold: gold += item.value; break;
         case Data::ShopType::ShopType_Life:
-            changes["life"] = Prices::Balance32(std::int64_t(player->life) + item.value);
+            changes["life"] = Data::Balances::Changed(player->life, item.value);
             break;
         case Data::ShopType::ShopType_Diamon: diamon += item.value; break;
         default: break;
     }
-    changes["diamon"] = Prices::Balance32(diamon);
-    changes["gold"] = Prices::Balance32(gold);
+    changes["diamon"] = Data::Balances::Clamped(diamon);
+    changes["gold"] = Data::Balances::Clamped(gold);
     Data::StaticData::UpdateUserData(changes);
 
     std::optional<Data::RewardType> reward = RewardOf(item.shopType);

@@ -25,7 +25,7 @@ void Fetch() {
                   if (QGameCore::Exists()) QGameCore::GetInstance().YoutubeSongsCore() = songs;
               })
         .Catch(Owner::Forever(), [](const PromiseError& error) {
-            Log::Warning("the video song catalogue did not come: {}", error.message);
+            Log::Info("the video song catalogue did not come: {}", error.message);
         });
     ContentServer::GetCatalogueConfig()
         .Then(Owner::Forever(),
@@ -33,7 +33,7 @@ void Fetch() {
                   if (QGameCore::Exists()) QGameCore::GetInstance().YoutubeSelectedClient() = config;
               })
         .Catch(Owner::Forever(), [](const PromiseError& error) {
-            Log::Warning("the video song catalogue's configuration did not come: {}", error.message);
+            Log::Info("the video song catalogue's configuration did not come: {}", error.message);
         });
 }
 

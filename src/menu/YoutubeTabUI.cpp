@@ -67,6 +67,7 @@ YoutubeTabUI::YoutubeTabUI(Ref<SceneObject> root, IYoutubeTabUICallback* callbac
     commonLoadingIcon = QGCommonFunc::GetGameObjectByName(commonPanel, "CircleSprite");
     commonNoticeText = QGCommonFunc::GetGameObjectByName(commonPanel, "NoticeText");
     messagePanelMySong = InList(mySongScrollView, "MessagePanel");
+    messagePanelYoutube = InList(youtubeScrollView, "MessagePanel");
     messagePanelMySongText = QGCommonFunc::GetGameObjectByName(messagePanelMySong, "NoticeText");
     messagePanelHotSong = InList(hotSongScrollView, "MessagePanel");
     messagePanelHotSongText = QGCommonFunc::GetGameObjectByName(messagePanelHotSong, "NoticeText");
@@ -339,8 +340,10 @@ void YoutubeTabUI::OnClear() {
 }
 
 void YoutubeTabUI::OnEndEdit(const std::string& text) {
+    // The site's results have no filter of their own here: on their sub-tab the list stays as it was.
+    if (currentEvt == YoutubeTabEvent::Youtube) return;
     if (text.empty()) {
-        if (currentEvt != YoutubeTabEvent::Youtube) OnYoutubeUIEvent(currentEvt);
+        OnYoutubeUIEvent(currentEvt);
         return;
     }
     if (text == OldQuery()) return;
@@ -708,6 +711,10 @@ void YoutubeTabUI::ShowNotice(YoutubeTabEvent list, const std::string& key) {
 
 void YoutubeTabUI::ShowSpinner(bool show) {
     SetActive(commonLoadingIcon, show);
+}
+
+void YoutubeTabUI::ShowOfflineNotice(bool show) {
+    SetActive(messagePanelYoutube, show);
 }
 
 void YoutubeTabUI::HideRefreshButton() {

@@ -119,6 +119,7 @@ public:
     void ShowCommonPanel(YoutubeTabEvent list, bool show) override;
     void ShowNotice(YoutubeTabEvent list, const std::string& key) override;
     void ShowSpinner(bool show) override;
+    void ShowOfflineNotice(bool show) override;
     void HideRefreshButton() override;
     void ShowList(YoutubeTabEvent list, bool show) override;
     YoutubeTabEvent CurrentTab() const override { return currentEvt; }
@@ -155,6 +156,7 @@ private:
     Ref<SceneObject> searchBtn, clearBtn;
     Ref<SceneObject> commonPanel, commonLoadingIcon, commonNoticeText;
     Ref<SceneObject> messagePanelMySong, messagePanelMySongText, messagePanelHotSong, messagePanelHotSongText;
+    Ref<SceneObject> messagePanelYoutube;
     Ref<SceneObject> commonPanelMySong, commonPanelMyList, commonPanelHotSong;
     Ref<SceneObject> commonPanelHotSongRefreshBtn, commonPanelMySongRefreshBtn;
     Ref<SceneObject> commonLoadingIconMySong, commonLoadingIconMyList, commonLoadingIconHotSong;

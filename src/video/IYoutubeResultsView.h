@@ -33,6 +33,8 @@ public:
     virtual void ShowNotice(YoutubeTabEvent list, const std::string& key) = 0;
     /// The spinner of the `Youtube` list's panel.
     virtual void ShowSpinner(bool show) = 0;
+    /// Shows or hides the `Youtube` list's notice that its results could not be fetched.
+    virtual void ShowOfflineNotice(bool show) = 0;
     /// Hides the sub-tab button that refreshes the site's results while they load.
     virtual void HideRefreshButton() = 0;
     /// Shows or hides a sub-tab's list.

@@ -73,8 +73,9 @@ void Vantrel::Update(float) {
 
 // ---- Lists ----
 
-void Vantrel::GetTrendingVideos(std::string continuationToken, VideosCallback callback) {
-    youtubeClient.GetTrendingVideos(std::move(continuationToken), std::move(callback));
+void Vantrel::GetTrendingVideos(std::string continuationToken, VideosCallback callback,
+                                std::function<void(const std::string& message)> failed) {
+    youtubeClient.GetTrendingVideos(std::move(continuationToken), std::move(callback), std::move(failed));
 }
 
 void Vantrel::SearchVideos(std::string query, std::string continuationToken, VideosCallback callback) {
@@ -241,12 +242,8 @@ void Vantrel::Failed(const std::string& message) {
 
 // ---- Downloads ----
 
-std::string Vantrel::DownloadedAudioName(std::string_view videoID) {
-    return std::string(videoID) + ".m4a";
-}
-
 void Vantrel::DownloadVideoAsync(std::filesystem::path destinationFolder, std::string videoID,
-                                 std::function<void(double)> audioProgress,
+                                 std::function<void(double)>,
                                  std::function<void(const std::string&)> finish) {
     auto fail = [this, destinationFolder, finish](const std::string& message) {
         if (OnErrorShown.HasListeners()) OnErrorShown.Raise(message);
@@ -260,60 +257,29 @@ void Vantrel::DownloadVideoAsync(std::filesystem::path destinationFolder, std::s
         }
         if (finish) finish("error_network");
     };
-    // The id names the file: one that is not a plain name could put it anywhere, so it is refused before
-    // anything is asked, written or deleted.
+    // The id names the folder's song: one that is not a plain name is refused before anything is asked,
+    // written or deleted.
     if (!Data::StoragePaths::VideoFolder(videoID)) {
         Log::Warning("the video id '{}' names no file", videoID);
         if (finish) finish("error_network");
         return;
     }
-    youtubeClient.GetManifest(
-        videoID,
-        Guard(this,
-              [this, destinationFolder, videoID, audioProgress, finish, fail](StreamManifest manifest) {
-                  auto stream = manifest.LowestAudioMp4();
-                  if (!stream) {
-                      if (finish) finish("error_video_stream_not_suppoted");
-                      return;
-                  }
-                  // With no folder there is nowhere to put the sound: the choice is all there is.
-                  if (destinationFolder.empty()) {
-                      if (finish) finish("");
-                      return;
-                  }
-                  std::error_code error;
-                  std::filesystem::create_directories(destinationFolder, error);
-                  if (error) return fail(error.message());
-                  FetchAudio(
-                      stream->url, destinationFolder / DownloadedAudioName(videoID), audioProgress,
-                      [destinationFolder, finish] {
-                          if (finish) finish(destinationFolder.string());
-                      },
-                      fail);
-              }),
-        Guard(this, fail));
-}
-
-void Vantrel::FetchAudio(std::string url, std::filesystem::path file, std::function<void(double)> progress,
-                         Action done, std::function<void(const std::string&)> failed) {
-    // A download started earlier goes on to its end; only its answer is no longer wanted.
-    if (download) download->ResetEvent();
-    retiredDownloads.push_back(std::move(download));
-    std::erase_if(retiredDownloads,
-                  [](const Owned<DownloadRequest>& old) { return !old || !old->IsRunning(); });
-    download = MakeOwned<DownloadRequest>(std::move(url), std::move(file), "");
-    download->ProgressChanged.Add(this, [progress](DownloadRequest&, float percent) {
-        if (progress) progress(percent / 100.0);
-    });
-    download->StateChanged.Add(
-        this, [done, failed](DownloadRequest& request, DownloadRequest::DownloadState state) {
-            if (state == DownloadRequest::DownloadState::Complete) {
-                if (done) done();
-            } else if (state == DownloadRequest::DownloadState::Failed) {
-                if (failed) failed("the sound did not download: " + request.ErrorCode);
-            }
-        });
-    Routines::Start(this, download->VerifyOrDownloadFile());
+    youtubeClient.GetManifest(videoID,
+                              Guard(this,
+                                    [destinationFolder, finish, fail](StreamManifest manifest) {
+                                        if (!manifest.LowestAudioMp4()) {
+                                            if (finish) finish("error_video_stream_not_suppoted");
+                                            return;
+                                        }
+                                        // The stream is chosen; its bytes are not fetched.
+                                        if (!destinationFolder.empty()) {
+                                            std::error_code error;
+                                            std::filesystem::create_directories(destinationFolder, error);
+                                            if (error) return fail(error.message());
+                                        }
+                                        if (finish) finish(destinationFolder.string());
+                                    }),
+                              Guard(this, fail));
 }
 
 void Vantrel::DownloadClosedCaptions(std::string videoUrl, std::string language,

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/server/DownloadRequest.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/scene/Component.h"
 #include "engine/video/VideoPlayer.h"
@@ -58,8 +57,10 @@ public:
     /// True while the video plays, as `Pause` sets it.
     bool paused = false;
 
-    /// The site's trending list, a page at a time; an unreadable page ends without a callback.
-    void GetTrendingVideos(std::string continuationToken, VideosCallback callback);
+    /// The site's trending list, a page at a time; a page that cannot be had ends without a callback, and
+    /// with its message to `failed` when that is given.
+    void GetTrendingVideos(std::string continuationToken, VideosCallback callback,
+                           std::function<void(const std::string& message)> failed = {});
     /// The site's search, a page at a time; an unreadable page brings the maintenance notice instead.
     void SearchVideos(std::string query, std::string continuationToken, VideosCallback callback);
 
@@ -76,16 +77,13 @@ public:
     /// The site part of `Play`; `done` runs once it plays or has failed.
     void PlayVideoAsync(std::string videoUrl, Action done = {});
 
-    /// Downloads the video's sound (the MP4 sound-only stream of the lowest bit rate) into
-    /// `destinationFolder`, as `DownloadedAudioName(videoID)`, telling `audioProgress` from 0 to 1. `finish`
-    /// gets the folder once the file is there, "error_video_stream_not_suppoted" when there is no such
-    /// stream, or "error_network" on any failure, which also deletes the folder. With an empty folder only
-    /// the stream is chosen, and `finish` gets the empty text.
+    /// Prepares the download of the video's sound: chooses its MP4 sound-only stream of the lowest bit rate
+    /// and makes `destinationFolder` when it is not empty, fetching no bytes (`audioProgress` is not
+    /// used). `finish` gets the folder, "error_video_stream_not_suppoted" when there is no such stream,
+    /// or "error_network" on any failure, which also deletes the folder.
     void DownloadVideoAsync(std::filesystem::path destinationFolder, std::string videoID,
                             std::function<void(double)> audioProgress,
                             std::function<void(const std::string&)> finish);
-    /// The name of a video's downloaded sound in its folder.
-    static std::string DownloadedAudioName(std::string_view videoID);
     /// The closed-caption track of `language`, as the site serves it; none when there is none or it fails.
     void DownloadClosedCaptions(std::string videoUrl, std::string language,
                                 std::function<void(std::optional<std::string>)> finish);
@@ -105,17 +103,12 @@ private:
     void StartBoth();
     void Failed(const std::string& message);
     void ShowMaintenance();
-    void FetchAudio(std::string url, std::filesystem::path file, std::function<void(double)> progress,
-                    Action done, std::function<void(const std::string&)> failed);
     GameResourceMgr* Resources() const;
 
     /// Counts `Play` calls, so that the answer to an older one is dropped.
     std::uint64_t playCount = 0;
     int restartTimer = 0;
     GameResourceMgr* resourceMgr = nullptr;
-    Owned<DownloadRequest> download;
-    /// Downloads replaced while they ran, kept until they end.
-    std::vector<Owned<DownloadRequest>> retiredDownloads;
 };
 
 }  // namespace Quenvar::Music::Vantrel

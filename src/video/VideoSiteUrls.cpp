@@ -1,6 +1,7 @@
 #include "video/VideoSiteUrls.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/services/Constant.h"
 #include "engine/host/Settings.h"
@@ -46,12 +47,22 @@ std::string WebAddress(std::string_view address) {
     return {};
 }
 
-std::string Scrub(std::string_view address) {
-    std::string scrubbed(address);
-    if (std::string key = Constant::APIKey(); !key.empty()) {
-        for (std::size_t at = scrubbed.find(key); at != scrubbed.npos; at = scrubbed.find(key, at + 3))
-            scrubbed.replace(at, key.size(), "***");
+std::string WithoutKey(std::string_view text) {
+    std::string scrubbed(text);
+    std::string key = Constant::APIKey();
+    if (key.empty()) return scrubbed;
+    // As it is, percent-encoded as in an address, and escaped as in a JSON text.
+    std::string escaped = nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    escaped = escaped.substr(1, escaped.size() - 2);
+    for (const std::string& form : {key, Encode(key), escaped}) {
+        for (std::size_t at = scrubbed.find(form); at != scrubbed.npos; at = scrubbed.find(form, at + 3))
+            scrubbed.replace(at, form.size(), "***");
     }
+    return scrubbed;
+}
+
+std::string Scrub(std::string_view address) {
+    std::string scrubbed = WithoutKey(address);
     // Also a key that is not the configured one, or one that arrived encoded.
     for (std::size_t at = 0; (at = scrubbed.find("key=", at)) != scrubbed.npos;) {
         bool member = at > 0 && (scrubbed[at - 1] == '?' || scrubbed[at - 1] == '&');

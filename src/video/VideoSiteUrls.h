@@ -21,6 +21,10 @@ std::string Encode(std::string_view text);
 /// and empty for anything else: a path, a file address, another scheme, or text with control bytes.
 std::string WebAddress(std::string_view address);
 
+/// `text` with the configured data-interface key replaced by "***" wherever it appears, as it is,
+/// percent-encoded or escaped as in JSON; the rest of the text is kept as it was.
+std::string WithoutKey(std::string_view text);
+
 /// `address` fit for the log: the value of every "key" query member, and the configured key wherever it
 /// appears, replaced by "***".
 std::string Scrub(std::string_view address);

@@ -105,8 +105,10 @@ void YoutubeClient::ReadList(std::string address, std::string servicePath, std::
             return;
         }
         if (keepLog) {
-            Files::ReplaceWhole(Data::StoragePaths::StorageDir() / LogFileName,
-                                data->dump(-1, ' ', false, Json::error_handler_t::replace));
+            // A reply may echo the address it was asked at, key and all: the key never reaches the disk.
+            Files::ReplaceWhole(
+                Data::StoragePaths::StorageDir() / LogFileName,
+                VideoSiteUrls::WithoutKey(data->dump(-1, ' ', false, Json::error_handler_t::replace)));
         }
         VideoPage page = PageReader::ReadVideos(*data);
         if (onPage) onPage(std::move(page.videos), std::move(page.continuation));

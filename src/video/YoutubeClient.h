@@ -17,8 +17,8 @@ namespace Quenvar::Music::Vantrel {
 /// page itself (trending at `StaticData::youtubeMusicTrendingUrl`, which region detection fixes; search
 /// results; a watch page), read for the data its scripts carry; later pages are asked of the site's
 /// browse and search services with the data-interface key and the continuation token. The last trending
-/// reply is kept in "LogTrending.txt" in the storage folder, replaced whole, for looking into a list that
-/// reads wrong.
+/// reply is kept in "LogTrending.txt" in the storage folder, replaced whole and with the key scrubbed, for
+/// looking into a list that reads wrong.
 ///
 /// Requests belong to the owner given; callbacks come on the main thread. A failure comes to `onFailure`
 /// with its message (and is logged); the page callback then does not run.

@@ -126,6 +126,11 @@ void YoutubeTabResults::OpenTrending() {
     if (FreshCache()) {
         for (auto list : {YoutubeTabEvent::Youtube, YoutubeTabEvent::HotSong, YoutubeTabEvent::MyList})
             view.ShowCommonPanel(list, false);
+        // A failure must not look like an empty list.
+        if (cache.failed) {
+            TrendingFailed(false, {});
+            return;
+        }
         if (!cache.currentTrendingList.empty()) {
             view.SetModels(cache.currentTrendingList);
             view.ScrollToFirstRow();
@@ -134,6 +139,7 @@ void YoutubeTabResults::OpenTrending() {
     }
     // Set as the fetch starts, so a fetch that fails still holds off the next one.
     cache.lastRefreshTime = Now();
+    view.ShowOfflineNotice(false);
     view.ShowCommonPanel(YoutubeTabEvent::Youtube, true);
     view.ShowCommonPanel(YoutubeTabEvent::HotSong, false);
     view.ShowCommonPanel(YoutubeTabEvent::MyList, false);
@@ -152,6 +158,7 @@ void YoutubeTabResults::GetYoutubeTrendingVideosByAPI(std::string pageToken,
         if (!online) {
             VideoSiteHooks::Current().Notice("error", "error_network_purchase");
             view.ShowCommonPanel(YoutubeTabEvent::Youtube, false);
+            TrendingFailed(!pageToken.empty(), pullToRefreshCallback);
             return;
         }
         if (!api) {
@@ -168,7 +175,10 @@ void YoutubeTabResults::GetYoutubeTrendingVideosByAPI(std::string pageToken,
                                       ShowTrendingPage(rows, !pageToken.empty(), pullToRefreshCallback);
                                       SetTrendingPaging(nextPageToken, true);
                                   }),
-                            Guard(this, [this] { GetYoutubeTrendingVideos({}, {}); }));
+                            // A pull at the top that the interface refuses is answered by the reader.
+                            Guard(this, [this, pullToRefreshCallback] {
+                                GetYoutubeTrendingVideos({}, pullToRefreshCallback);
+                            }));
     }));
 }
 
@@ -180,12 +190,17 @@ void YoutubeTabResults::GetYoutubeTrendingVideos(std::string continuationToken,
     }
     vantrel->GetTrendingVideos(
         continuationToken,
-        Guard(this, [this, continuationToken, pullToRefreshCallback](std::vector<Vantrel::VideoEntry> videos,
-                                                                     std::string continuation) {
-            Rows rows;
-            for (const Vantrel::VideoEntry& video : videos) rows.push_back(Row(ToSongData(video), true));
-            ShowTrendingPage(rows, !continuationToken.empty(), pullToRefreshCallback);
-            SetTrendingPaging(continuation, false);
+        Guard(this,
+              [this, continuationToken, pullToRefreshCallback](std::vector<Vantrel::VideoEntry> videos,
+                                                               std::string continuation) {
+                  Rows rows;
+                  for (const Vantrel::VideoEntry& video : videos)
+                      rows.push_back(Row(ToSongData(video), true));
+                  ShowTrendingPage(rows, !continuationToken.empty(), pullToRefreshCallback);
+                  SetTrendingPaging(continuation, false);
+              }),
+        Guard(this, [this, continuationToken, pullToRefreshCallback](const std::string&) {
+            TrendingFailed(!continuationToken.empty(), pullToRefreshCallback);
         }));
 }
 
@@ -193,6 +208,10 @@ void YoutubeTabResults::ShowTrendingPage(const Rows& rows, bool laterPage,
                                          const RowsCallback& pullToRefreshCallback) {
     for (const YoutubeVideoRow& row : rows)
         if (!SongExist(row.song.ID)) Cache().currentTrendingList.push_back(row);
+    if (!laterPage) {
+        Cache().failed = false;
+        view.ShowOfflineNotice(false);
+    }
     if (laterPage) {
         view.PullToInsert(rows);
     } else if (!rows.empty()) {
@@ -203,6 +222,29 @@ void YoutubeTabResults::ShowTrendingPage(const Rows& rows, bool laterPage,
         view.ShowNotice(YoutubeTabEvent::Youtube, std::string(TrendingNotFound));
     }
     if (pullToRefreshCallback) pullToRefreshCallback(rows);
+}
+
+void YoutubeTabResults::TrendingFailed(bool laterPage, const RowsCallback& pullToRefreshCallback) {
+    if (laterPage) {
+        // The paging stays as it was, so the next pull asks for the same page.
+        view.PullToInsert({});
+        return;
+    }
+    TrendingCache& cache = Cache();
+    cache.failed = true;
+    view.ShowCommonPanel(YoutubeTabEvent::Youtube, false);
+    view.ShowSpinner(false);
+    if (pullToRefreshCallback)
+        pullToRefreshCallback(cache.currentTrendingList);
+    else if (!cache.currentTrendingList.empty())
+        view.SetModels(cache.currentTrendingList);
+    view.ShowOfflineNotice(cache.currentTrendingList.empty());
+    // A pull at the top asks again at once, however recent the failed fetch.
+    Action retry = [this] {
+        Cache().lastRefreshTime = Now();
+        GetYoutubeTrendingVideosByAPI({}, [this](const Rows& rows) { view.PullToRefresh(rows); });
+    };
+    view.SetPaging({}, Guard(this, retry));
 }
 
 void YoutubeTabResults::SetTrendingPaging(std::string nextToken, bool byApi) {

@@ -39,13 +39,17 @@ public:
         Rows currentTrendingList;
         /// Unix milliseconds; none before the first fetch.
         std::optional<std::int64_t> lastRefreshTime;
+        /// The last first page brought nothing (no connection, or neither source gave a page): the tab
+        /// says so, and a pull asks again, until a first page comes.
+        bool failed = false;
     };
     static TrendingCache& Cache();
 
     YoutubeTabResults(IYoutubeResultsView& view, Ref<YoutubeAPIManager> api, Ref<Vantrel::Vantrel> vantrel);
 
-    /// The sub-tab opens: the cache within 300 s of the last fetch (even one that failed), else a new first
-    /// page, after region detection when no region is known.
+    /// The sub-tab opens: the cache within 300 s of the last fetch, with the offline notice and a pull to
+    /// fetch again when that fetch failed; else a new first page, after region detection when no region
+    /// is known.
     void OpenTrending();
     /// One trending page through the data interface; a refused first page goes to the page reader.
     void GetYoutubeTrendingVideosByAPI(std::string pageToken, RowsCallback pullToRefreshCallback);
@@ -89,6 +93,10 @@ public:
 private:
     /// Pages of trending from either source: steps shared by both.
     void ShowTrendingPage(const Rows& rows, bool laterPage, const RowsCallback& pullToRefreshCallback);
+    /// A page that did not come: a later one closes the list's end, to be asked for again at the next
+    /// pull; a first one shows the cache, the offline notice when the cache is empty, and makes a pull at
+    /// the top fetch again.
+    void TrendingFailed(bool laterPage, const RowsCallback& pullToRefreshCallback);
     void SetTrendingPaging(std::string nextToken, bool byApi);
     static bool FreshCache();
     static YoutubeVideoRow Row(Data::YoutubeSongData song, bool findInMyList);

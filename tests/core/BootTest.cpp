@@ -1,8 +1,11 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
@@ -21,6 +24,24 @@ TEST(MemoryClass, FollowsTheDevicesMegabytes) {
                                                 {1537, MemoryType::HighMem}, {8192, MemoryType::HighMem}};
     for (auto [megabytes, type] : cases) EXPECT_EQ(MemoryTypeOf(megabytes), type) << megabytes;
 }
+
+/// A TCP port on the loopback address that accepts connections, for the network probe to find.
+struct Listener {
+    int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port = 0;
+    Listener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+        listen(socket, 4);
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    ~Listener() { close(socket); }
+};
 
 /// The core booted as the game does, over a storage folder of the test's own.
 class Boot : public EngineFixture, public testing::Test {
@@ -50,19 +71,13 @@ TEST_F(Boot, MakesOneKeptCoreAndBuildsItAFrameLater) {
 }
 
 TEST_F(Boot, TheNetworkProbeAnswersAfterHalfASecond) {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    Listener listener;
+    ASSERT_NE(listener.port, 0);
 
     GameStart::Start();
     RunFor(2.0 / 60);
     std::vector<bool> answers;
-    Settings::Current().Set("PROBE", fmt::format("127.0.0.1:{}", ntohs(address.sin_port)));
+    Settings::Current().Set("PROBE", fmt::format("127.0.0.1:{}", listener.port));
     QGameCore::GetInstance().HasInternet([&](bool online) { answers.push_back(online); });
     Settings::Current().Set("PROBE", "");
     QGameCore::GetInstance().HasInternet([&](bool online) { answers.push_back(online); });
@@ -70,7 +85,39 @@ TEST_F(Boot, TheNetworkProbeAnswersAfterHalfASecond) {
     EXPECT_TRUE(answers.empty());
     RunFor(0.1);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-    close(listener);
+}
+
+TEST_F(Boot, TheNetworkProbeLooksUpAHostNameWithoutHoldingUpTheFrame) {
+    Listener listener;
+    ASSERT_NE(listener.port, 0);
+    int port = listener.port;
+
+    GameStart::Start();
+    RunFor(2.0 / 60);
+    std::vector<bool> answers;
+    auto ask = [&] { QGameCore::GetInstance().HasInternet([&](bool online) { answers.push_back(online); }); };
+    // Named by the probe setting, and by the host of a server address when no probe is set.
+    Settings::Current().Set("PROBE", fmt::format("localhost:{}", port));
+    ask();
+    Settings::Current().Set("PROBE", "");
+    Settings::Current().Set("WEB_APP_URL", fmt::format("http://localhost:{}/app/", port));
+    ask();
+    Settings::Current().Set("PROBE", "no-such-host.invalid:80");
+    ask();
+
+    // The lookups run in real time while the game's clock stands: wait until both named probes are in.
+    int accepted = 0;
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         accepted < 2 && std::chrono::steady_clock::now() < end;) {
+        pollfd wait{listener.socket, POLLIN, 0};
+        if (poll(&wait, 1, 50) == 1) {
+            int connection = accept(listener.socket, nullptr, nullptr);
+            if (connection >= 0) close(connection), ++accepted;
+        }
+    }
+    ASSERT_EQ(accepted, 2);
+    RunFor(0.55);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true, false}));
 }
 
 }  // namespace

@@ -67,6 +67,25 @@ TEST_F(GameClock, ResetsOneDayPerTickAndSavesEachTime) {
     EXPECT_EQ(countdowns.back(), int((player.endOfDay - now) / 1000));
 }
 
+TEST_F(GameClock, AnEndOfDayMonthsAheadWaitsNoLongerThanToday) {
+    // As a clock once set ahead and then put right leaves them.
+    player.endOfDay = Data::Dates::EndOfDay(now) + 90 * Day;
+    player.dailyContinueRewards = {now + 90 * Day, 3};
+    player.freeWheel = now + 90 * Day;
+    int resets = 0;
+    clock.SetShowReset({}, [&] { ++resets; });
+    RunFor(0.05);
+    EXPECT_EQ(player.endOfDay, Data::Dates::EndOfDay(now));
+    EXPECT_EQ(player.dailyContinueRewards.lastGetRewardTime, now);
+    EXPECT_EQ(resets, 0) << "today's counters stay until today ends";
+
+    now = Data::Dates::EndOfDay(now) + 2000;
+    RunFor(1.05);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(player.freeWheel, 0) << "the next day's spin is free";
+    EXPECT_EQ(player.endOfDay, Data::Dates::EndOfDay(now));
+}
+
 TEST_F(GameClock, HalfASecondBeforeTheEndIsNotYetTheNextDay) {
     int resets = 0;
     std::vector<int> countdowns;

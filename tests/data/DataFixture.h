@@ -61,10 +61,13 @@ protected:
     /// Loads every table of `tables` (by file name) through the loader, one step each.
     void LoadTables(std::map<std::string, std::string, std::less<>> tables) {
         auto& manager = LocalDataManager::GetInstance();
-        manager.SetTextSource([tables](std::string_view name) -> std::optional<std::string> {
+        manager.SetTextSource([tables](std::string_view name, TableCopy copy) {
+            LocalDataManager::CopyText got;
             auto found = tables.find(name);
-            if (found == tables.end()) return std::nullopt;
-            return found->second;
+            if (copy != TableCopy::BuiltIn || found == tables.end()) return got;
+            got.found = true;
+            got.text = found->second;
+            return got;
         });
         manager.StartLoadConfig();
         while (LocalDataManager::ConfigLoadedCount() > 0) manager.Step();

@@ -21,7 +21,7 @@ Level TwoNotes() {
 
 TEST(LevelFile, WritesFieldsInModelOrderAndReadsBackEqual) {
     Level level = TwoNotes();
-    level.noteData.push_back({NodeType::ShortTile, 0.3f, 0.3f, 1.0f / 3.0f, 1});  // out of order on purpose
+    level.noteData.push_back({NodeType::ShortTile, 2.5f, 2.5f, 1.0f / 3.0f, 1});
     std::string text = LevelFile::Write(level);
 
     EXPECT_TRUE(text.starts_with(
@@ -58,12 +58,23 @@ TEST(LevelFile, ATextThatIsNoPlayableLevelIsAFailedLoad) {
         R"({"noteData":[{}],"defaultSize":0})",
         R"({"noteData":[{}]})",
         R"({"songData":[],"noteData":[{}],"defaultSize":1})",
+        // Never reached in play: out of order, before the start, of a negative length or scale.
+        R"({"noteData":[{"posY":2},{"posY":1.5}],"defaultSize":1})",
+        R"({"noteData":[{"posY":-0.5},{"posY":1}],"defaultSize":1})",
+        R"({"noteData":[{"posY":1,"size":-0.1}],"defaultSize":1})",
+        R"({"noteData":[{"posY":1}],"defaultSize":-6.5})",
     };
     for (const char* text : texts) {
         std::string why;
         EXPECT_FALSE(LevelFile::Parse(text, &why)) << text;
         EXPECT_FALSE(why.empty()) << text;
     }
+}
+
+TEST(LevelFile, NotesAtOnePlaceOrAtTheStartArePlayable) {
+    // Two notes of one row share a place; a short tile may have no length.
+    EXPECT_TRUE(
+        LevelFile::Parse(R"({"noteData":[{"posY":0},{"posY":1},{"posY":1,"size":0}],"defaultSize":6.5})"));
 }
 
 TEST(LevelFile, WriteFileEndsWithALineFeedAndALevelWithoutNotesLeavesTheOldFile) {

@@ -4,6 +4,9 @@
 
 #include <csignal>
 
+#include <fmt/format.h>
+
+#include "data/DataConstants.h"
 #include "data/DataFixture.h"
 #include "data/Dates.h"
 #include "data/StaticData.h"
@@ -64,6 +67,8 @@ protected:
         return user;
     }
 
+    static std::optional<UserData> LoadPlayerOrNothing() { return UserData::LoadUserData(); }
+
     UserData LoadPlayer() {
         auto user = UserData::LoadUserData();
         if (!user) throw std::runtime_error("the player did not load");
@@ -72,7 +77,7 @@ protected:
 };
 
 TEST_F(SaveFiles, AFirstStartCreatesOnlyThePlayerFile) {
-    // A song of level 0 on sale is not given away: it waits to be bought.
+    // Every song of level 0 is the new player's, held by level, a song on sale included.
     LoadTables({{"gamesongconfig",
                  std::string(Songs) + "6;F;0;f;f;f;0;SongUnlockType_Purchase;CostType_Gold;600;1\n"}});
     UserData user = LoadPlayer();
@@ -83,8 +88,9 @@ TEST_F(SaveFiles, AFirstStartCreatesOnlyThePlayerFile) {
     EXPECT_EQ(user.gold, 5000);
     EXPECT_EQ(user.diamon, 500);
     EXPECT_EQ(user.life, 999);
-    EXPECT_EQ(OwnedIds(user), (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(user.songsOwner.songsOwner[0], OwnerSongData(1, SongUnlockType::SongUnlockType_Level));
+    EXPECT_EQ(OwnedIds(user), (std::vector<std::int32_t>{1, 2, 6}));
+    for (const OwnerSongData& song : user.songsOwner.songsOwner)
+        EXPECT_EQ(song, OwnerSongData(song.songID, SongUnlockType::SongUnlockType_Level));
     EXPECT_EQ(user.endOfDay, Dates::EndOfDay(now));
     EXPECT_EQ(user.lastBuyFree.size(), 3u);
     EXPECT_EQ(user.levelRetryEveryTime, 1);
@@ -242,6 +248,74 @@ TEST_F(SaveFiles, DailyCountersStartAgainOnANewDay) {
     }
 }
 
+TEST_F(SaveFiles, TimesThatAClockSetAheadLeftMoreThanADayAwayComeBackToToday) {
+    constexpr std::int64_t Hour = 3600 * 1000, Day = 24 * Hour;
+    UserData user = StoredPlayer();
+    user.endOfDay = now + 90 * Day;
+    user.dailyContinueRewards = {now + 3 * Day, 4};
+    user.lastBuyFree[ShopType::ShopType_Gold] = now + 40 * Day;
+    user.lastBuyFree[ShopType::ShopType_Life] = now + 20 * Hour;  // within a day: left as it is
+    user.changeLifeTime = now + 30 * Day;
+    user.life = 3;
+    ASSERT_TRUE(UserData::SaveUserData(user));
+
+    UserData loaded = LoadPlayer();
+    EXPECT_EQ(loaded.endOfDay, Dates::EndOfDay(now)) << "the day's reset comes at today's end";
+    EXPECT_EQ(loaded.dailyContinueRewards, (DailyRewardData{now, 4})) << "taken today; the streak goes on";
+    EXPECT_EQ(loaded.lastBuyFree[ShopType::ShopType_Gold], now);
+    EXPECT_EQ(loaded.lastBuyFree[ShopType::ShopType_Life], now + 20 * Hour);
+    EXPECT_EQ(loaded.changeLifeTime, now + TIME_ADD_LIFE);
+
+    // Times that the clock has reached, or soon will, are not touched.
+    UserData today = StoredPlayer();
+    today.endOfDay = Dates::EndOfDay(now);
+    today.dailyContinueRewards = {now - Hour, 2};
+    today.changeLifeTime = now + 10 * 60 * 1000;
+    EXPECT_FALSE(UserData::PullBackFromFuture(today, now));
+}
+
+TEST_F(SaveFiles, EveryDamagedFileIsKeptAsideUnderANameOfItsOwn) {
+    const fs::path file = UserData::FilePath();
+    for (int copy = 1; copy <= 3; ++copy) {
+        ASSERT_TRUE(Files::ReplaceWhole(file, fmt::format("damage {}", copy)));
+        std::optional<fs::path> kept = SaveFile::KeepDamaged(file);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->filename(),
+                  copy == 1 ? "data.dat.damaged" : fmt::format("data.dat.damaged-{}", copy));
+        EXPECT_FALSE(fs::exists(file));
+    }
+    for (int copy = 1; copy <= 3; ++copy) {
+        fs::path name = file;
+        name += copy == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", copy);
+        EXPECT_EQ(Files::Read(name), fmt::format("damage {}", copy));
+    }
+    EXPECT_TRUE(UserData::SaveUserData(StoredPlayer()));
+}
+
+TEST_F(SaveFiles, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
+    // A folder whose path leaves room for the save's own name and the writer's ".new", but not for a
+    // ".damaged" beside it: the move fails as it would on a disk that refuses it, while saves still work.
+    constexpr std::size_t PathLimit = 4096;
+    fs::path folder = storage.Path();
+    std::size_t want = PathLimit - 1 - std::string("/data.dat.new").size() - 2;
+    while (folder.string().size() + 1 < want) {
+        std::size_t part = std::min<std::size_t>(200, want - folder.string().size() - 1);
+        folder /= std::string(part, 'd');
+    }
+    ASSERT_TRUE(fs::create_directories(folder));
+    DataHooks::Current().storageDir = folder;
+    const fs::path file = UserData::FilePath();
+    ASSERT_TRUE(Files::ReplaceWhole(file, "damaged beyond reading"));
+
+    ASSERT_FALSE(LoadPlayerOrNothing());
+    EXPECT_FALSE(SaveFile::KeepDamaged(file));
+    EXPECT_TRUE(SaveFile::IsHeld(file));
+    UserData fresh = UserData::CreateNewUserData();
+    EXPECT_FALSE(UserData::SaveUserData(fresh));
+    EXPECT_EQ(Files::Read(file), "damaged beyond reading");
+    EXPECT_TRUE(failedSaves.empty()) << "the player is told of the damage, not of a failed save";
+}
+
 TEST_F(SaveFiles, ReachedLevelSongsAreAddedAndSavedOnlyWhenThereAreAny) {
     LoadTables({{"gamesongconfig", Songs}});
     UserData user = StoredPlayer();
@@ -338,8 +412,9 @@ TEST_F(SaveFiles, AVideoIdNamesAFolderOnlyWhenItIsOnePlainSegment) {
 }
 
 TEST(LibrarySongData, CanBecomeALevelBetweenOneAndTwelveMinutesInclusive) {
-    const std::pair<std::int32_t, bool> cases[] = {
-        {59999, false}, {60000, true}, {720000, true}, {720001, false}};
+    // In the whole seconds that the lists show: what shows as "0:59" is refused, "12:00" is not.
+    const std::pair<std::int32_t, bool> cases[] = {{59999, false}, {60000, true},   {720000, true},
+                                                   {720999, true}, {721000, false}, {-1, false}};
     for (auto [duration, allowed] : cases) {
         LibrarySongData song;
         song.du = duration;

@@ -146,11 +146,14 @@ TEST_F(Tables, ABadLineFailsItsTableByNameAndLineWhileTheOthersLoad) {
 TEST_F(Tables, LoadingTakesOneTablePerStepAndEveryTableReports) {
     auto& manager = LocalDataManager::GetInstance();
     std::vector<std::string> asked;
-    manager.SetTextSource([&](std::string_view name) -> std::optional<std::string> {
+    manager.SetTextSource([&](std::string_view name, TableCopy copy) {
+        LocalDataManager::CopyText got;
+        if (copy != TableCopy::BuiltIn) return got;
         asked.emplace_back(name);
-        if (name == "levelconfig") return "level;exp";  // header only, no line end
-        if (name == "shopconfig") return "";
-        return std::nullopt;  // no package
+        got.found = name == "levelconfig" || name == "shopconfig";  // the others have no package
+        if (name == "levelconfig") got.text = "level;exp";          // header only, no line end
+        if (name == "shopconfig") got.text = "";
+        return got;
     });
     EXPECT_EQ(LocalDataManager::ConfigLoadedCount(), 0);
     manager.Step();
@@ -173,6 +176,87 @@ TEST_F(Tables, LoadingTakesOneTablePerStepAndEveryTableReports) {
     EXPECT_EQ(manager.GetDataMap<ShopConfigDataMap>(), nullptr);
     EXPECT_EQ(manager.Failures().size(), 10u);
 }
+
+/// The two copies of the level table, and what loading them gives.
+struct TableCopies {
+    std::string name;
+    std::optional<std::string> downloaded;  // none: no downloaded package at all
+    bool downloadedOpens;
+    std::optional<std::string> builtIn;
+    int levels;  // rows of the table loaded, -1 for none
+    std::vector<std::string> logged;
+};
+
+class TableFallback : public DataFixture, public testing::WithParamInterface<TableCopies> {};
+
+TEST_P(TableFallback, ADownloadedCopyThatDoesNotReadGivesWayToTheBuiltInOne) {
+    const TableCopies& c = GetParam();
+    int builtInAsked = 0;
+    auto& manager = LocalDataManager::GetInstance();
+    manager.SetTextSource([&](std::string_view name, TableCopy copy) {
+        LocalDataManager::CopyText got;
+        if (name != "levelconfig") return got;
+        if (copy == TableCopy::BuiltIn) {
+            ++builtInAsked;
+            got.found = bool(c.builtIn);
+            got.text = c.builtIn;
+        } else if (c.downloaded) {
+            got.found = true;
+            if (c.downloadedOpens) got.text = c.downloaded;
+        }
+        return got;
+    });
+    manager.StartLoadConfig();
+    while (LocalDataManager::ConfigLoadedCount() > 0) manager.Step();
+
+    const auto* levels = LocalDataManager::GetLocalDataMap<LevelConfigDataMap>();
+    if (c.levels < 0) {
+        EXPECT_EQ(levels, nullptr);
+        EXPECT_EQ(manager.Failures().front().table, "levelconfig");
+    } else {
+        ASSERT_NE(levels, nullptr);
+        EXPECT_EQ(int(levels->datas.size()), c.levels);
+        EXPECT_NE(manager.Failures().front().table, "levelconfig");
+    }
+    for (const std::string& line : c.logged) EXPECT_TRUE(Logged(line)) << line;
+    // A downloaded copy that reads is the table: the built-in one is not opened.
+    EXPECT_EQ(builtInAsked, c.levels == 2 ? 0 : 1);
+}
+
+const std::string BuiltInLevels = "level;exp\n1;100\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TableFallback,
+    testing::Values(
+        TableCopies{"DownloadedReads", "level;exp\n7;700\n8;800\n", true, BuiltInLevels, 2, {}},
+        TableCopies{"DownloadedEmpty",
+                    "",
+                    true,
+                    BuiltInLevels,
+                    1,
+                    {"levelconfig load error: the text is empty (downloaded copy)",
+                     "levelconfig is read from its built-in copy"}},
+        TableCopies{
+            "DownloadedNoPackage",
+            "",
+            false,
+            BuiltInLevels,
+            1,
+            {"levelconfig load error: its package cannot be opened or lacks the text (downloaded copy)"}},
+        TableCopies{"DownloadedRowsBad",
+                    "level;exp\n1;lots\n",
+                    true,
+                    BuiltInLevels,
+                    1,
+                    {"levelconfig load error: line 2"}},
+        TableCopies{"NoDownloadedCopy", std::nullopt, true, BuiltInLevels, 1, {}},
+        TableCopies{"BothFail",
+                    "level;exp\n1;lots\n",
+                    true,
+                    "level;exp\n2;twice\n",
+                    -1,
+                    {"(downloaded copy)", "(built-in copy)"}}),
+    [](const testing::TestParamInfo<TableCopies>& info) { return info.param.name; });
 
 TEST_F(Tables, TextsFallBackToTheBuiltInOnesAndThenToTheKey) {
     int language = 1;

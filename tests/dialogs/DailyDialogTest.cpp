@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "PlayerDialogs.h"
 #include "core/services/PubMethodFormat.h"
 #include "data/tables/DailyRewardConfigDataMap.h"
@@ -114,6 +116,20 @@ TEST_F(DailyReward, AStreakBrokenWhileTheGameIsOpenStartsAgainAtDayOne) {
     Take(1);
     EXPECT_EQ(Player().dailyContinueRewards.dailyContinueCount, 1) << "the streak starts over";
     EXPECT_EQ(Player().gold, gold + Row(1).rewardValue) << "with day 1's reward";
+}
+
+TEST_F(DailyReward, ABalanceNearTheTopStopsThereRatherThanWrapping) {
+    constexpr int Top = std::numeric_limits<std::int32_t>::max();
+    ASSERT_EQ(Row(3).rewardType, Data::RewardType::RewardType_Diamon);
+    Player().gold = Top - 1;
+    Open();
+    Take(1);
+    EXPECT_EQ(Player().gold, Top);
+    Player().diamon = Top;
+    Streak(2, HoursFromNow(-25));
+    Open();
+    Take(3);
+    EXPECT_EQ(Player().diamon, Top);
 }
 
 TEST_F(DailyReward, AClockSetBackBeforeTheLastDayTakenAllowsNothing) {

@@ -84,20 +84,31 @@ TEST_F(Profile, TheFirstRenameIsFreeAndEachLaterOneCostsTenDiamonds) {
     EXPECT_EQ(Text(profile.View(), "RenameHint"), TextOf("profile_rename_cost", {"10"}));
 }
 
-TEST_F(Profile, TheSameNameWithSpacesOrABlankOneIsRefused) {
-    Player().playerName = "Minh Anh";
+TEST_F(Profile, TheTypedNameLosesItsSpacesToBeComparedWithTheStoredOne) {
+    Player().playerName = "MinhAnh";
     Player().playerNameHistory = {"Player"};
     Open();
-    // Every space counts: the plain one, the wide one and the no-break one.
-    for (std::string_view typed : {" Minh  Anh ", "Minh\u3000Anh", "   ", "\u00a0\u2003"}) {
+    // Every space counts: the plain one, the wide one and the no-break one. A blank name is no name.
+    for (std::string_view typed : {" Minh  Anh ", "Minh\u3000Anh", "MinhAnh", "   ", "\u00a0\u2003"}) {
         Rename(typed);
-        EXPECT_EQ(Player().playerName, "Minh Anh") << typed;
+        EXPECT_EQ(Player().playerName, "MinhAnh") << typed;
         EXPECT_EQ(Player().diamon, 20) << typed;
         profile.View()->Field()->SetText("");
     }
+    // A stored name keeps its spaces: typed again as it stands it changes nothing and costs nothing, and
+    // without its space it is a new name.
+    Player().playerName = "Minh Anh";
+    Rename("Minh Anh");
+    EXPECT_EQ(Player().playerName, "Minh Anh");
+    EXPECT_EQ(Player().diamon, 20);
+    profile.View()->Field()->SetText("");
+    Rename("MinhAnh");
+    EXPECT_EQ(Player().playerName, "MinhAnh");
+    EXPECT_EQ(Player().diamon, 10);
     // A different name keeps its spaces as typed.
     Rename(" Minh  Khoa ");
     EXPECT_EQ(Player().playerName, " Minh  Khoa ");
+    EXPECT_EQ(Player().diamon, 0);
 }
 
 TEST_F(Profile, AnyUnicodeNameIsKeptWellFormedAndALongOneScrolls) {

@@ -160,19 +160,62 @@ TEST_F(Upload, ListsNewSongsThatCanBecomeLevelsFirstAndLongestFirst) {
     EXPECT_TRUE(Showing(upload.View(), "EmptyObject"));
 }
 
+TEST_F(Upload, SongsJoinTheListInItsOrderAsTheyComeAndTheBackKeyCanLeaveMeanwhile) {
+    dialogs.OpenUploadDialog([](const Data::LibrarySongData&) {});
+    EXPECT_TRUE(upload.IsShowing()) << "the list shows before the first song";
+    RunFor(0.1);
+    EXPECT_TRUE(Showing(upload.View(), "EmptyObject"));
+    auto emptyText = [&] {
+        return upload.View()->Root()->Find("EmptyObject")->Find("Text")->Get<Label>()->Text();
+    };
+    std::string folder = Settings::Current().MusicDir().string();
+    EXPECT_EQ(emptyText(), TextOf("upload_listing", {folder})) << "and says that songs are being looked for";
+
+    upload.OnDeviceSong(Message(1, "Mid", 200000, "/m/a.mp3"));
+    upload.OnDeviceSong(Message(2, "Short", 30000, "/m/b.mp3"));
+    EXPECT_EQ(Listed(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(Showing(upload.View(), "EmptyObject"));
+    // A choice made meanwhile stays while later songs go in above and below it.
+    upload.OnUploadSong(ModelAs<UploadSongModel>(upload.View()->Entry()->Adapter().Data()[0]));
+    upload.OnDeviceSong(Message(3, "Long", 300000, "/m/c.mp3"));
+    upload.OnDeviceSong(Message(4, "Mid too", 200000, "/m/d.mp3"));
+    EXPECT_EQ(Listed(), (std::vector<int>{3, 1, 4, 2}));
+    ASSERT_TRUE(upload.Selected());
+    EXPECT_EQ(upload.Selected()->songData.ID, 1);
+    EXPECT_TRUE(upload.Selected()->selected);
+    // A search holds for the songs that come after it.
+    upload.OnSearchSong("mid");
+    upload.OnDeviceSong(Message(5, "Another mid", 250000, "/m/e.mp3"));
+    upload.OnDeviceSong(Message(6, "Other", 250000, "/m/f.mp3"));
+    EXPECT_EQ(Listed(), (std::vector<int>{5, 1, 4}));
+    upload.OnSearchSong("");
+    EXPECT_EQ(Listed(), (std::vector<int>{3, 5, 6, 1, 4, 2}));
+
+    // The back key leaves before the list is complete; its late songs and end do not bring it back.
+    upload.OnSearchSong("zzz");
+    EXPECT_EQ(emptyText(), TextOf("upload_listing", {folder}));
+    dialogs.HandleBack();
+    EXPECT_FALSE(upload.IsShowing());
+    upload.OnDeviceSong(Message(7, "Late", 250000, "/m/g.mp3"));
+    upload.OnDeviceSong("null");
+    EXPECT_FALSE(upload.IsShowing());
+}
+
 TEST_F(Upload, AListOfNoSongsShowsTheEmptyMessage) {
     List({});
     EXPECT_TRUE(upload.IsShowing());
     EXPECT_TRUE(Showing(upload.View(), "EmptyObject"));
+    EXPECT_EQ(upload.View()->Root()->Find("EmptyObject")->Find("Text")->Get<Label>()->Text(),
+              TextOf("upload_empty", {Settings::Current().MusicDir().string()}));
 }
 
 TEST_F(Upload, MakeLevelRefusesSongsOutOfRangeOrNotMp3) {
     List({Message(1, "a", 59999, "/m/a.mp3"), Message(2, "b", 60000, "/m/b.MP3"),
-          Message(3, "c", 720001, "/m/c.mp3"), Message(4, "d", 720000, "/m/d")});
+          Message(3, "c", 721000, "/m/c.mp3"), Message(4, "d", 720999, "/m/d")});
     EXPECT_EQ(MakeLevelOf(1), TextOf("upload_time_not_enough", {"60"}));
     EXPECT_EQ(MakeLevelOf(2), TextOf("audio_not_support", {".MP3"})) << "60 s is long enough";
     EXPECT_EQ(MakeLevelOf(3), TextOf("upload_time_too_long", {"720"}));
-    EXPECT_EQ(MakeLevelOf(4), TextOf("audio_not_support", {""})) << "720 s is short enough";
+    EXPECT_EQ(MakeLevelOf(4), TextOf("audio_not_support", {""})) << "what lists as 12:00 is short enough";
     EXPECT_TRUE(upload.IsShowing()) << "the dialog and its choice stay";
     EXPECT_TRUE(made.empty());
 }

@@ -66,9 +66,13 @@ TEST_F(LevelUp, TheSongsThatALevelUnlocksAreListedInTableOrderFourAtMost) {
     for (const auto& song : songs->GetSongByLevel(0))
         if (song.unlockType == Data::SongUnlockType::SongUnlockType_Level) expected.push_back(song.songName);
     ASSERT_GT(expected.size(), 4u) << "level 0 unlocks more songs than the panel lists";
-    ASSERT_LT(expected.size(), songs->GetSongByLevel(0).size())
-        << "and has songs bought, which it leaves out";
     EXPECT_EQ(LevelUpDialog::GetLevelUpData(0).UnlockSongsName, expected);
+    // Level 1 has songs bought as well, which it leaves out.
+    std::vector<std::string> unlocked;
+    for (const auto& song : songs->GetSongByLevel(1))
+        if (song.unlockType == Data::SongUnlockType::SongUnlockType_Level) unlocked.push_back(song.songName);
+    ASSERT_LT(unlocked.size(), songs->GetSongByLevel(1).size());
+    EXPECT_EQ(LevelUpDialog::GetLevelUpData(1).UnlockSongsName, unlocked);
 
     Open(Queue({0}));
     RunFor(2.6);

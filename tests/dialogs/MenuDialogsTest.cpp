@@ -99,6 +99,18 @@ TEST_F(MenuDialogs, TheSettingTabRenamesAndSwitchesTheLanguageThroughTheirPanels
     Run("tap InfoPannel/ChangeButton");
     EXPECT_EQ(Player().playerName, "Lan Anh");
     EXPECT_EQ(Text("SettingTab/PlayerName"), "Lan Anh") << "the tab behind shows the new name";
+    // Without its space it is a new name, which costs diamonds; typed again as it stands it costs nothing.
+    const int diamonds = Player().diamon;
+    for (int time = 0; time < 2; ++time) {
+        Run("wait 0.6");
+        Run("tap InfoPannel/InputField");
+        Run("type LanAnh");
+        Run("wait 0.6");
+        Run("tap InfoPannel/ChangeButton");
+        EXPECT_EQ(Player().playerName, "LanAnh");
+        EXPECT_EQ(Player().diamon, diamonds - Constant::CHANGE_NAME_COST) << time;
+    }
+    EXPECT_EQ(Player().playerNameHistory, (std::vector<std::string>{Player().playerID, "Lan Anh"}));
     Run("back");
 
     Run("wait 0.6");

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "PlayerDialogs.h"
 #include "data/tables/SpinBonusConfigDataMap.h"
@@ -125,6 +126,26 @@ TEST_F(LuckyWheel, ADrawNoWeightCoversLeavesTheWheelFreeAndTheSpinUnused) {
     RunFor(5.2);
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Diamonds(), 20 + 20);
+}
+
+TEST_F(LuckyWheel, ABalanceNearTheTopStopsThereRatherThanWrapping) {
+    constexpr int Top = std::numeric_limits<std::int32_t>::max();
+    ReplaceTable("spinbonusconfig",
+                 "id;rewardType;rewardValue;rewardRate\n"
+                 "1;RewardType_Gold;1000;5000\n2;RewardType_Diamon;20;5000\n3;RewardType_Gold;1;0\n"
+                 "4;RewardType_Gold;1;0\n5;RewardType_Gold;1;0\n6;RewardType_Gold;1;0\n"
+                 "7;RewardType_Gold;1;0\n8;RewardType_Gold;1;0\n");
+    Player().gold = Top - 10;
+    Player().diamon = Top - 5;
+    Open();
+    ASSERT_TRUE(wheel.CalculateResult(false, 1));
+    RunFor(9);
+    EXPECT_EQ(Gold(), Top);
+    ASSERT_TRUE(notice.IsShowing());
+    TapButton(notice.View(), "OKButton");
+    ASSERT_TRUE(wheel.CalculateResult(true, 5001));
+    RunFor(9);
+    EXPECT_EQ(Diamonds(), Top);
 }
 
 TEST_F(LuckyWheel, AScreenChangeMidSpinStillGrantsAndFreesTheWheel) {

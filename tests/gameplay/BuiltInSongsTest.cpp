@@ -13,11 +13,13 @@ using BuiltInSongs = RunGame;
 
 /// Seconds of each song played: its opening, well within the first pass of every one.
 constexpr double PlayedSeconds = 15;
+/// Play begins on a tile coming down: the first meets the line this soon, so no run opens on empty lanes.
+constexpr double FirstTileWithin = 2.5;
 
 /// Every built-in song's first pass, tapped by touches alone 80 ms before each beat, or 63 to 80 ms after
 /// it (a touch comes with the first frame at or past its moment): every tap is Perfect, so the combo holds
-/// every note.
-TEST_F(BuiltInSongs, EveryFirstPassIsPerfectWithinEightyMillisecondsOfEachBeat) {
+/// every note. And every one starts at once: its first tile meets the line soon after the countdown.
+TEST_F(BuiltInSongs, EveryFirstPassStartsAtOnceAndIsPerfectWithinEightyMillisecondsOfEachBeat) {
     Boot();
     const auto& songs = *Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>();
     ASSERT_GE(songs.datas.size(), 10u);
@@ -41,6 +43,10 @@ TEST_F(BuiltInSongs, EveryFirstPassIsPerfectWithinEightyMillisecondsOfEachBeat) 
         Run("tap StartBtn");
         for (int frame = 0; frame < 400 && GamePlaySys::currentState != GamePlayState::Play; ++frame)
             Run("wait 0.016");
+        ASSERT_EQ(GamePlaySys::currentState, GamePlayState::Play) << song.songName;
+        // A row lies its note's time up the lanes, and the camera climbs a song second a second.
+        EXPECT_LE(Play().Para()->level->noteData.front().posY, FirstTileWithin)
+            << song.songName << " opens on empty lanes";
         std::string offset = early ? "-80" : "63";
         ASSERT_FALSE(Run(fmt::format("autoplay {} {}", PlayedSeconds, offset))["ended"])
             << song.songName << " at " << offset << " ms";

@@ -172,31 +172,26 @@ TEST_F(ResultScreen, NextSongFollowsAStarToTheFirstLevelSongNotYetPlayed) {
     EXPECT_EQ(Player().life, lives - 1);
 }
 
-TEST_F(ResultScreen, NextSongPassesOverSongsOnSaleAndStartsTheRoundAgain) {
+TEST_F(ResultScreen, NextSongAfterTheWholeFirstLevelStartsTheRoundAgain) {
     Boot();
-    // Every song of level 0 that the player owns has been played in a row; those after them are on sale.
+    // Every song of level 0 has been played in a row.
     auto level = Songs().GetSongByLevel(0);
-    std::vector<int> owned;
-    for (auto& song : level)
-        if (Player().songsOwner.GetDataByID(song.id)) owned.push_back(song.id);
-    ASSERT_LT(owned.size(), level.size());
-    MainMenuSys::levelSongPlay = owned;
+    MainMenuSys::levelSongPlay.clear();
+    for (auto& song : level) MainMenuSys::levelSongPlay.push_back(song.id);
     StartHomeSong();
     PlayToAStarThenMiss();
     Run("tap AddFavoriteButton");
     Run("until StartBtn");
-    EXPECT_EQ(Play().Para()->songID, owned.front());
+    EXPECT_EQ(Play().Para()->songID, level.front().id);
+    EXPECT_TRUE(MainMenuSys::levelSongPlay.empty());
 }
 
 TEST_F(ResultScreen, ALevelClearedFromTheLevelListRaisesThePlayerAndGivesTheNextLevelsSongs) {
     Boot();
-    // Every other song of level 0 has a star already; those on sale were bought first.
+    // Every other song of level 0, each a new player's own, has a star already.
     for (auto& song : Songs().GetSongByLevel(0)) {
-        if (song.id == HomeSong()) continue;
-        if (!Player().songsOwner.GetDataByID(song.id))
-            Player().songsOwner.songsOwner.emplace_back(song.id,
-                                                        Data::SongUnlockType::SongUnlockType_Purchase);
-        Owned(song.id).highestStar = 1;
+        ASSERT_TRUE(Player().songsOwner.GetDataByID(song.id)) << song.id;
+        if (song.id != HomeSong()) Owned(song.id).highestStar = 1;
     }
     auto nextLevel = Songs().GetSongByLevel(1);
     ASSERT_FALSE(nextLevel.empty());
@@ -245,11 +240,6 @@ TEST_F(ResultScreen, ThePlayerLevelRuleCountsStarsAndStopsAtTheLastLevel) {
         player.level = test.playerLevel;
         auto level = Songs().GetSongByLevel(test.unlockLevel);
         int played = level.empty() ? 1 : level.front().id;
-        // The songs on sale were bought.
-        for (auto& song : level)
-            if (!player.songsOwner.GetDataByID(song.id))
-                player.songsOwner.songsOwner.emplace_back(song.id,
-                                                          Data::SongUnlockType::SongUnlockType_Purchase);
         for (auto& song : level)
             if (auto* owned = player.songsOwner.GetDataByID(song.id))
                 owned->highestStar = song.id != played && (test.othersStarred || song.id != level.back().id);
@@ -266,8 +256,11 @@ TEST_F(ResultScreen, ThePlayerLevelRuleCountsStarsAndStopsAtTheLastLevel) {
         } else {
             ASSERT_TRUE(changes.contains("level")) << test.what;
             EXPECT_EQ(std::get<std::int32_t>(changes["level"]), test.reached);
-            EXPECT_EQ(owned.songsOwner.size(),
-                      player.songsOwner.songsOwner.size() + Songs().GetSongByLevel(1).size());
+            auto next = Songs().GetSongByLevel(1);
+            auto unlocked = std::count_if(next.begin(), next.end(), [](auto& song) {
+                return song.unlockType == Data::SongUnlockType::SongUnlockType_Level;
+            });
+            EXPECT_EQ(owned.songsOwner.size(), player.songsOwner.songsOwner.size() + std::size_t(unlocked));
         }
     }
 }

@@ -19,9 +19,10 @@ int Rounds() {
     return rounds ? std::atoi(rounds) : 12;
 }
 
-/// Rounds that fill caches and pools (a cover, a song's tiles) before the footprint is taken as the level
-/// to hold.
-constexpr int WarmUpRounds = 4;
+/// Rounds that fill caches and pools (a cover, a song's tiles, the glyphs of the texts shown) before the
+/// footprint is taken as the level to hold. The heap settles by the sixth round and then stays within a
+/// few hundred kilobytes however many rounds follow.
+constexpr int WarmUpRounds = 6;
 /// Calls, routines and tweens come and go as the menu animates: the most seen in the warm-up may be
 /// exceeded by this many, and no more.
 constexpr std::int64_t TimerSlack = 4;

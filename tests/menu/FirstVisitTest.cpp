@@ -3,6 +3,7 @@
 #include "core/services/PreserveSetting.h"
 #include "core/services/PubMethodFormat.h"
 #include "data/tables/DailyRewardConfigDataMap.h"
+#include "data/tables/GameSongsConfigDataMap.h"
 #include "data/tables/LocalDataManager.h"
 #include "data/tables/ShopConfigData.h"
 #include "data/tables/SpinBonusConfigDataMap.h"
@@ -34,8 +35,13 @@ TEST_F(FirstVisit, EverythingANewPlayerDoesIsPaidForExactlyAndKeptForTheNextStar
     const int startGold = Player().gold, startDiamonds = Player().diamon, startLives = Player().life;
     EXPECT_EQ(startGold, 5000);
     EXPECT_EQ(startDiamonds, 500);
-    // A song on sale in the first level waits to be bought.
-    EXPECT_FALSE(Player().songsOwner.GetDataByID(9));
+    // The songs of level 0, every one held by level.
+    const auto* songs = Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>();
+    std::vector<std::int32_t> levelZero;
+    for (const auto& song : songs->GetSongByLevel(0)) levelZero.push_back(song.id);
+    EXPECT_EQ(Player().songsOwner.GetAllIDs(), levelZero);
+    for (const auto& owned : Player().songsOwner.songsOwner)
+        EXPECT_EQ(owned.typeUnLock, Data::SongUnlockType::SongUnlockType_Level) << owned.songID;
 
     // The terms first.
     Run("tap PolicyDialog/AgreeToggle");
@@ -43,30 +49,23 @@ TEST_F(FirstVisit, EverythingANewPlayerDoesIsPaidForExactlyAndKeptForTheNextStar
     Pause();
     EXPECT_FALSE(Shows("PolicyDialog"));
 
-    // A swipe to the song list.
+    // A swipe to the song list, whose songs the next level unlocks: one of them heard ahead, and stopped.
     Swipe(650, 700, 250, 700);
     Run("wait 1");
     EXPECT_EQ(MainMenuSys::currentTab, MainMenuTab::MusicTab);
+    Ref<SceneObject> locked = SongRow(13);
+    EXPECT_TRUE(Part(locked, "UnlockButton"));
+    TapOn(Part(locked, "ListenButton"));
+    Pause();
+    EXPECT_TRUE(Part(locked, "IconPause"));
+    TapOn(Part(locked, "ListenButton"));
+    Pause();
+    EXPECT_TRUE(Part(locked, "IconPlay"));
 
-    // A preview, stopped again; a favourite.
-    Ref<SceneObject> first = SongRow(1);
-    TapOn(Part(first, "ListenButton"));
-    Pause();
-    EXPECT_TRUE(Part(first, "IconPause"));
-    TapOn(Part(first, "ListenButton"));
-    Pause();
-    EXPECT_TRUE(Part(first, "IconPlay"));
-    TapOn(Part(SongRow(2), "FavouriteButton"));
-    Pause();
-
-    // A song bought with gold, then played: a life for the run, which ends at once with nothing earned.
-    Ref<SceneObject> bought = SongRow(9);
-    TapOn(Part(bought, "PurchaseButton"));
-    Confirm();
-    const int songPrice = 600;
-    EXPECT_EQ(Player().gold, startGold - songPrice);
-    CloseNotice();
-    TapOn(Part(bought, "PlayButton"));
+    // The Home tab's song, played: a life for the run, which ends at once with nothing earned.
+    Run("tap HomeButton");
+    Run("wait 1");
+    Run("tap PlaySongButton");
     Run("until StartBtn");
     Run("wait 0.5");
     Run("tap StartBtn");
@@ -78,7 +77,7 @@ TEST_F(FirstVisit, EverythingANewPlayerDoesIsPaidForExactlyAndKeptForTheNextStar
     for (const Data::RewardData& reward : Result().Data().rewards)
         if (reward.rewardType == Data::RewardType::RewardType_Gold)
             earned += reward.rewardCount + reward.rewardCountBonus;
-    int gold = startGold - songPrice + earned;
+    int gold = startGold + earned;
     EXPECT_EQ(Player().gold, gold);
     Run("tap GamePlayResult/HomeButton");
     Run("until HomeTab");
@@ -202,9 +201,8 @@ TEST_F(FirstVisit, EverythingANewPlayerDoesIsPaidForExactlyAndKeptForTheNextStar
     EXPECT_EQ(Text("TopPanel/GoldValue"), PubMethod::FormatCurrency(gold, "."));
     EXPECT_EQ(Player().playerName, "Minh Châu");
     EXPECT_EQ(Player().rateValue, 5);
-    EXPECT_EQ(Player().songsFavourite.GetAllIDs(), std::vector<std::int32_t>{2});
     EXPECT_EQ(Player().albumsOwner, std::vector<std::int32_t>{album.id});
-    for (int song : {9, 11, 12}) EXPECT_TRUE(Player().songsOwner.GetDataByID(song)) << song;
+    for (int song : {11, 12}) EXPECT_TRUE(Player().songsOwner.GetDataByID(song)) << song;
     EXPECT_EQ(Player().dailyContinueRewards.dailyContinueCount, 1);
     EXPECT_NE(Player().freeWheel, 0);
     EXPECT_EQ(PreserveSetting::GetInstance().GameMusicVolume(), 0);

@@ -8,11 +8,13 @@
 
 #include <fmt/ranges.h>
 
+#include "core/services/GameAudioMgr.h"
 #include "core/services/PreserveSetting.h"
 #include "core/widgets/LocalisedText.h"
 #include "data/StaticData.h"
 #include "dialogs/GameDialogMgr.h"
 #include "dialogs/ProgressDialog.h"
+#include "dialogs/UploadDialog.h"
 #include "engine/host/music/SongFolder.h"
 #include "engine/io/Files.h"
 #include "engine/ui/UiImage.h"
@@ -106,10 +108,16 @@ protected:
 
     Data::LibrarySongDatalist& Songs() { return Data::StaticData::Current().userLibraryData->songList; }
 
-    /// Opens the upload list and waits for the device's songs.
+    /// Opens the upload list and waits for all of the device's songs.
     void OpenUpload() {
         Run("tap UploadButton");
         Run("until UploadDialog/Content/UploadSong 20");
+        auto* upload = GameDialogMgr::GetInstance().GetInstanceDialog<UploadDialog>(DialogType::UploadDialog);
+        auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (upload->View()->Listing() && std::chrono::steady_clock::now() < deadline) {
+            driver->Run("stall 0.016");
+            std::this_thread::sleep_for(1ms);
+        }
         Run("wait 0.6");
     }
 
@@ -286,6 +294,29 @@ TEST_F(Library, AnMp3BecomesALevelThatIsPreviewedSearchedPlayedRepeatedAndDelete
     EXPECT_TRUE(fs::exists(MusicFolder() / "Long Walk.mp3"));
 }
 
+TEST_F(Library, TheBackKeyLeavesTheSpinnerBeforeTheUploadListAndTheListItself) {
+    Boot();
+    Run("tap UploadButton");
+    Run("wait 0.3");
+    ASSERT_TRUE(Shows("WaitingConnect/Spinner"));
+    Run("back");
+    Run("wait 1.5");
+    EXPECT_FALSE(Shows("WaitingConnect/Spinner"));
+    EXPECT_FALSE(Shows("ConfirmDialog/Popup")) << "no quit question under the spinner";
+    EXPECT_FALSE(Shows("UploadDialog/Popup")) << "the list the player left does not open after all";
+
+    // The list shows at once, with a back key that closes it whether or not its songs have all come.
+    Run("tap UploadButton");
+    Run("until UploadDialog/Popup 20");
+    EXPECT_FALSE(Shows("WaitingConnect/Spinner"));
+    Run("back");
+    Run("wait 0.6");
+    EXPECT_FALSE(Shows("UploadDialog/Popup"));
+    EXPECT_FALSE(Shows("ConfirmDialog/Popup"));
+    Run("wait 2");
+    EXPECT_FALSE(Shows("UploadDialog/Popup"));
+}
+
 /// Songs put straight into the library and the tab, as a save would hold them.
 class LibraryRows : public Library {
 protected:
@@ -367,6 +398,69 @@ TEST_F(LibraryRows, ASongThatDoesNotLoadFreesItsRowAndAMissingOneLeavesTheLibrar
     Run("wait 0.6");
     EXPECT_TRUE(Songs().songList.empty());
     EXPECT_FALSE(Shows("LibraryMusic"));
+}
+
+TEST_F(LibraryRows, ALevelThatCouldNeverEndIsRefusedAsMissingBeforeAnyLifeIsTaken) {
+    Boot();
+    const char* levels[] = {
+        R"({"noteData":[{"posY":2},{"posY":1.5},{"posY":3}],"defaultSize":6.5})",
+        R"({"noteData":[{"posY":-1},{"posY":1}],"defaultSize":6.5})",
+        R"({"noteData":[{"posY":1,"size":-0.5},{"posY":2}],"defaultSize":6.5})",
+        R"({"noteData":[{"posY":1},{"posY":2}],"defaultSize":-6.5})",
+    };
+    int id = 0;
+    for (const char* level : levels) {
+        Data::LibrarySongData song = Song(++id, MusicFolder() / "Long Walk.mp3", 90000, false);
+        song.LevelPath = (storage / fmt::format("{}.json", id)).string();
+        Files::ReplaceWhole(song.LevelPath, level);
+        Fill({song});
+        int lives = Player().life;
+        Run("tap LibraryMusic/PlayButton");
+        Run("until CongratulationPopup 20");
+        EXPECT_EQ(Text("CongratulationPopup/Discription"), LocalisedText::Lookup("error_network")) << level;
+        EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS) << level;
+        EXPECT_EQ(Player().life, lives) << level;
+        Run("wait 0.6");  // buttons ignore taps for half a second after one
+        Run("tap CongratulationPopup/OKButton");
+        Run("wait 1.5");  // the notice's dim fades out
+        EXPECT_FALSE(Shows("Loading/Background")) << level;
+    }
+}
+
+TEST_F(LibraryRows, PressingASongThatIsGoneStillEndsThePreviewOfAnother) {
+    Boot();
+    TempDir folder;
+    auto music = [] {
+        auto source = QGameCore::GetInstance().GetAudioMgr().MusicSource();
+        return source && source->IsPlaying();
+    };
+    // The gone song's file is missing, or the song has left the record while its row still shows.
+    for (bool inRecord : {true, false}) {
+        SCOPED_TRACE(inRecord ? "its file is gone" : "it left the record");
+        Fill({Song(1, MusicFolder() / "Long Walk.mp3", 90000, false),
+              Song(2, folder / "gone.mp3", 90000, false)});
+        if (!inRecord) Songs().songList.erase(Songs().songList.begin() + 1);
+        // Newest first: the gone song is the first row.
+        auto playing = ModelAs<LibrarySongModel>(Tab().Entry()->Adapter().Data()[1]);
+        Tab().OnListenSong(playing);
+        Run("wait 1.5");
+        ASSERT_EQ(playing->listenStatus, ListenStatus::Play);
+        ASSERT_TRUE(Tab().Preview()->IsPlaying());
+        ASSERT_FALSE(music()) << "the menu's music waits for the preview";
+
+        Run("tap LibraryMusic/ListenButton");
+        Run("wait 0.6");
+        EXPECT_FALSE(Tab().Preview()->IsPlaying());
+        EXPECT_FALSE(bool(Tab().Preview()->Source()->Source().Clip())) << "the clip goes with the preview";
+        EXPECT_EQ(playing->listenStatus, ListenStatus::Stop);
+        EXPECT_TRUE(music());
+        EXPECT_TRUE(Tab().Preview()->CanPressListen());
+        EXPECT_EQ(Shows("CongratulationPopup/OKButton"), inRecord) << "only a song of the record tells";
+        if (inRecord) {
+            Run("tap CongratulationPopup/OKButton");
+            Run("wait 0.6");
+        }
+    }
 }
 
 /// Not a check but pictures to look at: the Library tab and its dialogs, saved as

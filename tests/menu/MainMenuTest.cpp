@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -11,6 +13,7 @@
 #include "data/DataHooks.h"
 #include "dialogs/GameDialogMgr.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "gameplay/GamePlaySys.h"
 #include "gameplay/GamePlaySysPara.h"
 #include "menu/CommonSys.h"
@@ -135,6 +138,49 @@ TEST_F(MainMenu, EveryEntryDrawsTwoDifferentHotSongsBesideTheMainOne) {
     Run("wait 0.1");
     EXPECT_EQ(Text("SongCard/SongTitle"), Menu().HotSong(0)->songName);
     EXPECT_EQ(Text("SongCard1/SongTitle1"), Menu().HotSong(1)->songName);
+}
+
+TEST_F(MainMenu, AScrollingTitleFadesOutAtItsFramesSidesAndOneThatFitsStandsStill) {
+    BootToMenu();
+    Settle();
+    if (!driver->Host().ExactPixels())
+        GTEST_SKIP() << "the software renderer of sanitizer builds blends differently";
+    auto frame = driver->Find("SongCard/SongTitle");
+    ASSERT_TRUE(frame);
+    auto marquee = frame->Get<NewScrollText>();
+    marquee->SetText("The Longest Song Title That Anybody Ever Wrote Down");
+    ASSERT_TRUE(marquee->NeedScroll());
+    // The frame in window pixels, and how far a pixel of it stands out from the card just beside it.
+    Rect box = RectTransform::Of(*frame).WorldRect();
+    int left = int(std::ceil(box.x)), right = int(std::floor(box.x + box.width)) - 1;
+    int height = driver->Host().PixelSize().height;
+    int top = height - int(box.y + box.height), bottom = height - int(box.y);
+    auto contrast = [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+    float atEdges = 0, inMiddle = 0;
+    // Two pixels a frame, over a run of letters: a hard cut would show a stroke at the edge in one of them.
+    for (int step = 0; step < 24; ++step) {
+        Run("wait 0.05");
+        Image screen = driver->Host().Pixels();
+        for (int y = top; y < bottom; ++y) {
+            atEdges = std::max({atEdges, contrast(screen.At(left + 1, y), screen.At(left - 3, y)),
+                                contrast(screen.At(right - 1, y), screen.At(right + 3, y))});
+            for (int x = left + 40; x < right - 40; x += 2)
+                inMiddle = std::max(inMiddle, contrast(screen.At(x, y), screen.At(left - 3, y)));
+        }
+    }
+    EXPECT_GT(inMiddle, 0.5f) << "the title shows";
+    EXPECT_LT(atEdges, 0.15f) << "the title fades out towards the frame's sides";
+
+    // A title that fits stays where its frame puts it, and is not faded.
+    marquee->SetText("Short");
+    auto label = marquee->textComponent;
+    Vec2 still = label->Transform().AnchoredPosition();
+    Run("wait 0.5");
+    EXPECT_FALSE(marquee->NeedScroll());
+    EXPECT_EQ(label->Transform().AnchoredPosition(), still);
+    EXPECT_EQ(frame->Get<RectMask>()->Fade(), 0);
 }
 
 TEST_F(MainMenu, TheHomePlayButtonChargesALifeAndPlaysTheMainSong) {

@@ -6,6 +6,7 @@
 #include "core/app/PubMethodNavigation.h"
 #include "data/tables/GameSongsConfigDataMap.h"
 #include "data/tables/LocalDataManager.h"
+#include "data/tables/PurchaseLevelConfigDataMap.h"
 #include "menu/TabsGame.h"
 #include "menu/lists/LevelLabelModel.h"
 
@@ -24,13 +25,22 @@ protected:
 
 TEST_F(MusicTab, ListsTheFirstPricedLevelsSongsWithTheirStarsAndPrices) {
     Open();
-    // Two of the player's songs have been played: the first to two stars, the second to two crowns.
-    Player().songsOwner.GetDataByID(1)->highestStar = 2;
-    Player().songsOwner.GetDataByID(2)->highestStar = 5;
+    const auto* songs = Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>();
+    const auto* prices = Data::LocalDataManager::GetLocalDataMap<Data::PurchaseLevelConfigDataMap>();
+    std::vector<Data::GameSongsConfigData> level = songs->GetSongByLevel(prices->datas.front().level);
+    // Before the player reaches that level, every one of its songs waits behind its lock.
+    for (int songID : {13, 9}) {
+        Ref<SceneObject> row = SongRow(songID);
+        EXPECT_TRUE(Part(row, "UnlockButton")) << songID;
+        EXPECT_FALSE(Part(row, "PlayButton")) << songID;
+        EXPECT_FALSE(Part(row, "PurchaseButton")) << songID;
+    }
+    // Two of the level's songs have been played: the first to two stars, the second to two crowns.
+    ReachLevelOne();
+    Player().songsOwner.GetDataByID(13)->highestStar = 2;
+    Player().songsOwner.GetDataByID(14)->highestStar = 5;
     Reenter();
 
-    const auto* songs = Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>();
-    std::vector<Data::GameSongsConfigData> level = songs->GetSongByLevel(0);
     ASSERT_FALSE(level.empty());
     const MusicModels& rows = LevelList().Adapter().Data();
     ASSERT_EQ(rows.size(), level.size() + 1);
@@ -53,9 +63,9 @@ TEST_F(MusicTab, ListsTheFirstPricedLevelsSongsWithTheirStarsAndPrices) {
         std::vector<std::string> passed, notPassed, hidden;
     };
     const Marks marks[] = {
-        {1, {"Star0", "Star1"}, {"Star2"}, {"Star3", "Star4", "Star5"}},
-        {2, {"Star3", "Star4"}, {"Star5"}, {"Star0", "Star1", "Star2"}},
-        {3, {}, {"Star0", "Star1", "Star2"}, {"Star3", "Star4", "Star5"}},
+        {13, {"Star0", "Star1"}, {"Star2"}, {"Star3", "Star4", "Star5"}},
+        {14, {"Star3", "Star4"}, {"Star5"}, {"Star0", "Star1", "Star2"}},
+        {15, {}, {"Star0", "Star1", "Star2"}, {"Star3", "Star4", "Star5"}},
     };
     for (const Marks& m : marks) {
         SCOPED_TRACE(m.songID);
@@ -86,9 +96,10 @@ TEST_F(MusicTab, ListsTheFirstPricedLevelsSongsWithTheirStarsAndPrices) {
 
 TEST_F(MusicTab, APreviewPlaysOneSongAtATimeWhileTheMenusMusicWaits) {
     Open();
+    ReachLevelOne();
     UntilMusic();
-    Ref<SceneObject> first = SongRow(1);
-    Ref<SceneObject> second = SongRow(2);
+    Ref<SceneObject> first = SongRow(13);
+    Ref<SceneObject> second = SongRow(14);
     TapOn(Part(first, "ListenButton"));
     Pause();
     EXPECT_TRUE(Listening(first));
@@ -122,20 +133,21 @@ TEST_F(MusicTab, APreviewPlaysOneSongAtATimeWhileTheMenusMusicWaits) {
 }
 
 TEST_F(MusicTab, APreviewOfASongThatCannotBeHadLetsGoOfItsRow) {
-    // A downloaded copy of song 3 that is no package: it wins over the built-in one, and fails.
+    // A downloaded copy of song 15 that is no package: it wins over the built-in one, and fails.
     Open({"", "", [](const std::filesystem::path& storage) {
               std::filesystem::create_directories(storage / "HttpAssets/levels");
-              std::ofstream(storage / "HttpAssets/levels/3") << "not a zip";
+              std::ofstream(storage / "HttpAssets/levels/15") << "not a zip";
           }});
+    ReachLevelOne();
     UntilMusic();
-    Ref<SceneObject> broken = SongRow(3);
+    Ref<SceneObject> broken = SongRow(15);
     TapOn(Part(broken, "ListenButton"));
     Pause();
     EXPECT_TRUE(Part(broken, "IconPlay"));
     EXPECT_FALSE(Part(broken, "IconDownload"));
     EXPECT_TRUE(MusicPlaying());
     // The listen buttons are free again.
-    Ref<SceneObject> fine = SongRow(1);
+    Ref<SceneObject> fine = SongRow(13);
     TapOn(Part(fine, "ListenButton"));
     Pause();
     EXPECT_TRUE(Listening(fine));
@@ -143,25 +155,26 @@ TEST_F(MusicTab, APreviewOfASongThatCannotBeHadLetsGoOfItsRow) {
 
 TEST_F(MusicTab, AFavouriteIsMarkedAddedFirstAndTakenBackByASecondTap) {
     Open();
+    ReachLevelOne();
     auto favourites = [&] { return Player().songsFavourite.GetAllIDs(); };
-    Ref<SceneObject> first = SongRow(1);
-    Ref<SceneObject> second = SongRow(2);
+    Ref<SceneObject> first = SongRow(13);
+    Ref<SceneObject> second = SongRow(14);
     TapOn(Part(first, "FavouriteButton"));
     Pause();
     TapOn(Part(second, "FavouriteButton"));
     Pause();
-    EXPECT_EQ(favourites(), (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(favourites(), (std::vector<std::int32_t>{14, 13}));
     EXPECT_TRUE(Part(first, "Icon_on"));
     EXPECT_TRUE(Part(second, "Icon_on"));
 
     TapOn(Part(first, "FavouriteButton"));
     Pause();
-    EXPECT_EQ(favourites(), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(favourites(), (std::vector<std::int32_t>{14}));
     EXPECT_FALSE(Part(first, "Icon_on"));
     // A row drawn anew shows the mark from the record.
     Reenter();
-    EXPECT_TRUE(Part(SongRow(2), "Icon_on"));
-    EXPECT_FALSE(Part(SongRow(1), "Icon_on"));
+    EXPECT_TRUE(Part(SongRow(14), "Icon_on"));
+    EXPECT_FALSE(Part(SongRow(13), "Icon_on"));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ protected:
 
 TEST_F(Purchases, ASongBoughtWithEitherCurrencyLeavesTheBalanceExactAndIsPlayable) {
     Open();
+    // The songs on sale are in level 1, which the player has reached.
+    ReachLevelOne();
     struct Case {
         int songID;
         std::int32_t Data::UserData::*balance;
@@ -48,6 +50,7 @@ TEST_F(Purchases, ASongBoughtWithEitherCurrencyLeavesTheBalanceExactAndIsPlayabl
 
 TEST_F(Purchases, ASongThePlayerCannotPayForChangesNothingAndOffersTheStore) {
     Open();
+    ReachLevelOne();
     Player().gold = 599;
     Ref<SceneObject> row = SongRow(9);
     TapOn(Part(row, "PurchaseButton"));
@@ -63,6 +66,7 @@ TEST_F(Purchases, ASongThePlayerCannotPayForChangesNothingAndOffersTheStore) {
 
 TEST_F(Purchases, TheHotAlbumMakesItsSongsPlayableOnTheSongListAtOnce) {
     Open();
+    ReachLevelOne();
     ASSERT_TRUE(Menu().HotAlbum());
     int albumID = Menu().HotAlbum()->id;
     const auto* songs = Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>();

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "core/services/PreserveSetting.h"
+#include "engine/render/Font.h"
 #include "engine/ui/Toggle.h"
 #include "menu/TabsGame.h"
 
@@ -71,7 +72,8 @@ TEST_F(SettingTab, ShowsThePlayersCardAndTheStoreOnlyWhereItIsADialog) {
         ShowTab();
         EXPECT_EQ(Text("SettingTab/PlayerID"), fmt::format("ID: {}", Player().playerID));
         EXPECT_EQ(Text("SettingTab/PlayerLevel"), fmt::format("Lv. {}", Player().level));
-        EXPECT_EQ(Text("SettingTab/VersionName"), Shown("setting_version", {"1.0.0"}));
+        // The version is the build's.
+        EXPECT_EQ(Text("SettingTab/VersionName"), Shown("setting_version", {QUENVAR_VERSION}));
         bool dialog = std::string(megabytes).empty();
         EXPECT_EQ(Shows("SettingTab/NormalGroup/StoreButton"), dialog);
         if (dialog) {
@@ -83,11 +85,16 @@ TEST_F(SettingTab, ShowsThePlayersCardAndTheStoreOnlyWhereItIsADialog) {
     }
 }
 
-/// No tab shows a text key in place of its text, in either language or shape of the menu.
+/// No tab shows a text key in place of its text, in either language or shape of the menu, and a tab in
+/// Vietnamese is set in the very faces of its English self: one family, bold where bold.
 TEST_F(SettingTab, EveryTabIsWordedInBothLanguages) {
     const std::regex key("[a-z]+(_[a-z0-9]+)+");
+    auto faceOf = [](const Label& label) {
+        return (label.GetFont() ? *label.GetFont() : Font::Default()).Name();
+    };
     for (const char* megabytes : {"", "1024"}) {
         Open({"", megabytes, {}});
+        std::vector<std::pair<Ref<Label>, std::string>> englishFaces;
         for (int language : {0, 1}) {
             SCOPED_TRACE(fmt::format("{} MB, language {}", megabytes, language));
             PreserveSetting::GetInstance().SetLanguage(language);
@@ -106,6 +113,17 @@ TEST_F(SettingTab, EveryTabIsWordedInBothLanguages) {
                 }
                 EXPECT_GT(texts, 5) << button;
                 for (const std::string& label : ClippedLabels()) ADD_FAILURE() << "cut short: " << label;
+                std::vector<Ref<Label>> labels;
+                QGameCore::GetInstance().GetUIParentGO()->GetAllInChildren<Label>(labels);
+                for (auto& label : labels) {
+                    if (label->Text().empty() || !driver->RectOf(label->Object())) continue;
+                    if (language == 0) englishFaces.emplace_back(label, faceOf(*label));
+                }
+                for (auto& [label, face] : englishFaces) {
+                    if (language == 1 && label && driver->RectOf(label->Object())) {
+                        EXPECT_EQ(faceOf(*label), face) << label->Object().Name() << ": " << label->Text();
+                    }
+                }
             }
         }
         driver.reset();

@@ -8,6 +8,8 @@
 #include "core/services/GameEvent.h"
 #include "core/services/GameEventMgr.h"
 #include "core/widgets/LocalisedText.h"
+#include "data/tables/GameSongsConfigDataMap.h"
+#include "data/tables/LocalDataManager.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -44,6 +46,17 @@ protected:
         GameEvent again(EventMainType::ChangeSys, request);
         QGameCore::GetInstance().GetEventMgr().SendEvent(again);
         Run("wait 1.2");
+    }
+    /// The player reaches level 1, the level that the Music tab lists, and owns its songs of the level kind
+    /// as reaching it gives them; the tabs are built anew.
+    void ReachLevelOne() {
+        Player().level = 1;
+        const auto* songs = Data::LocalDataManager::GetLocalDataMap<Data::GameSongsConfigDataMap>();
+        for (const Data::GameSongsConfigData& song : songs->GetSongByLevel(1))
+            if (song.unlockType == Data::SongUnlockType::SongUnlockType_Level &&
+                !Player().songsOwner.GetDataByID(song.id))
+                Player().songsOwner.songsOwner.emplace_back(song.id, song.unlockType);
+        Reenter();
     }
     /// Lets a tap's debounce pass and a dialog come up.
     void Pause() { Run("wait 0.6"); }

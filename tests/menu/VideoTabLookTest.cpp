@@ -61,5 +61,22 @@ TEST_F(VideoTabLook, DISABLED_ShowsTheConnectionMessageAndTheInfoPanel) {
     }
 }
 
+TEST_F(VideoTabLook, DISABLED_ShowsTrendingThatCannotBeFetched) {
+    ServeCatalogue();
+    server.Set("/api/youtube/v3/videos", {403, R"({"error": {"code": 403}})"});
+    server.Set("/site/feed/trending", {404, "gone"});
+    OpenWithServers();
+    for (std::string language : {"en", "vi"}) {
+        PreserveSetting::GetInstance().SetLanguage(language == "vi" ? 1 : 0);
+        Menu().View()->RefreshGameLanguage();
+        OpenVideoTab();
+        Pause();
+        Run("tap YoutubeBtn");
+        ASSERT_TRUE(Until([&] { return Shows("YoutubeScrollView/MessagePanel"); }));
+        Shot("trending-offline", language);
+        Run("tap YoutubeTabButton");
+    }
+}
+
 }  // namespace
 }  // namespace Quenvar::Music

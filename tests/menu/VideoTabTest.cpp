@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "core/services/TimerHelper.h"
+#include "core/widgets/LoadingUIMgr.h"
 #include "data/records/SaveFile.h"
 #include "data/records/UserYoutubeData.h"
 #include "engine/ui/InputField.h"
 #include "menu/VideoTabGame.h"
 #include "video/TrendingPage.h"
+#include "video/VideoPlayDialog.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -32,6 +35,13 @@ protected:
         Run("type " + text);
         Tab().Field()->DeactivateInputField();
         Run("wait 0.2");
+    }
+    /// Every file and folder under the storage folder.
+    std::set<std::string> StorageEntries() const {
+        std::set<std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(storage.Path()))
+            entries.insert(std::filesystem::relative(entry.path(), storage.Path()).string());
+        return entries;
     }
 };
 
@@ -83,6 +93,18 @@ TEST_F(VideoTab, TheCatalogueShowsRankedWithBadgesAndFiltersByGenreHotChipAndSea
     Run("tap SearchField/ClearBtn");
     EXPECT_EQ(Titles(YoutubeTabEvent::HotSong).size(), 8u);
     EXPECT_FALSE(Shows("HotSongScrollView/CommonPanel"));
+}
+
+TEST_F(VideoTab, ACatalogueRowOfTheWrongShapeLeavesTheOthersListed) {
+    ServeCatalogue();
+    auto rows = nlohmann::json::parse(CatalogueJson({{1, "Ode to Joy", "Beethoven", {"pop/funk"}, 900},
+                                                     {2, "Canon in D", "Pachelbel", {"r&b/soul"}, 800}}));
+    rows.push_back({{"ID", "three"}, {"vId", "vid0003"}, {"ti", "Greensleeves"}});
+    server.Serve("/web/api/musics/metadata", rows.dump());
+    OpenWithServers();
+    OpenCatalogue();
+    EXPECT_EQ(Titles(YoutubeTabEvent::MySong), (std::vector<std::string>{"Ode to Joy", "Canon in D"}));
+    EXPECT_FALSE(Shows("MySongScrollView/MessagePanel"));
 }
 
 TEST_F(VideoTab, SwipingToTheTabBuildsItsListAsTappingItDoes) {
@@ -246,6 +268,78 @@ TEST_F(VideoTab, ARowsOptionsOpenThePopupWithPlayAndMakeForASongWithoutALevel) {
     EXPECT_FALSE(Shows("OptionPannel/OptionalMakeLevel"));
 }
 
+TEST_F(VideoTab, NoControlOfAVideoRowSendsARequestOrWritesAFile) {
+    ServeCatalogue();
+    server.Serve("/api/youtube/v3/videos", TrendingPage({"a1", "a2", "a3"}));
+    OpenWithServers();
+    OpenCatalogue();
+    // A favourite, so that the player's own list has a row too.
+    Pause();
+    TapOn(Part(RowOf(YoutubeTabEvent::MySong, 0), "FavouriteButton"));
+    Pause();
+    std::set<std::string> entries = StorageEntries();
+
+    const std::pair<const char*, YoutubeTabEvent> subTabs[] = {
+        {"YoutubeTabButton", YoutubeTabEvent::MySong},
+        {"HostSongTabButton", YoutubeTabEvent::HotSong},
+        {"MyListTabButton", YoutubeTabEvent::MyList},
+        {"YoutubeBtn", YoutubeTabEvent::Youtube}};
+    for (auto [button, list] : subTabs) {
+        SCOPED_TRACE(button);
+        Pause();
+        Run(std::string("tap ") + button);
+        ASSERT_TRUE(Until([&] { return !Titles(list).empty(); }));
+        Run("wait 1");
+        std::size_t asked = server.Requests().size();
+        auto row = RowOf(list, 0);
+        ASSERT_TRUE(row);
+        int tapped = 0;
+        // A song without a level asks whether to watch it or make its level: both answers are tried.
+        for (const char* answer : {"ConfirmDialog/NoButton", "ConfirmDialog/YesButton"}) {
+            TapOn(Part(row, "WatchButton"));
+            Pause();
+            ++tapped;
+            if (!Shows("ConfirmDialog")) break;
+            EXPECT_EQ(list, YoutubeTabEvent::Youtube);
+            Run(std::string("tap ") + answer);
+            Pause();
+        }
+        // Its options offer the same two.
+        if (Part(row, "AdditionalButton")) {
+            for (const char* option :
+                 {"OptionPannel/OptionalMakeLevel/PlayVideo", "OptionPannel/OptionalMakeLevel/MakeLevel"}) {
+                TapOn(Part(row, "AdditionalButton"));
+                Pause();
+                Run(std::string("tap ") + option);
+                Pause();
+                ++tapped;
+            }
+        }
+        // The favourite, on and off again.
+        if (Part(row, "FavouriteButton")) {
+            for (int time = 0; time < 2; ++time) {
+                TapOn(Part(row, "FavouriteButton"));
+                Pause();
+                ++tapped;
+            }
+        }
+        EXPECT_GE(tapped, list == YoutubeTabEvent::Youtube ? 4 : 3);
+        Run("wait 2");
+        EXPECT_EQ(Screen(), ESubSys::MAINMENU_SYS);
+        EXPECT_FALSE(VideoPlayDialog::GetInstance().Active());
+        EXPECT_FALSE(QGameCore::GetLoadingUIMgr().GetLoadingActive());
+        // Only what the lists themselves ask for: thumbnails, and the catalogue.
+        auto requests = server.Requests();
+        for (std::size_t i = asked; i < requests.size(); ++i)
+            EXPECT_TRUE(requests[i].target.starts_with("/img/") ||
+                        requests[i].target.starts_with("/web/api/musics/metadata") ||
+                        requests[i].target.starts_with("/web/api/musics/configs"))
+                << requests[i].method << " " << requests[i].target;
+    }
+    EXPECT_EQ(StorageEntries(), entries);
+    EXPECT_FALSE(std::filesystem::exists(storage.Path() / "MyYoutube"));
+}
+
 TEST_F(VideoTab, TrendingPagesOnAndFallsBackToThePageReaderWhenTheDataInterfaceRefuses) {
     ServeCatalogue();
     std::vector<std::string> first;
@@ -291,6 +385,56 @@ TEST_F(VideoTab, TrendingPagesOnAndFallsBackToThePageReaderWhenTheDataInterfaceR
     for (const Seen& seen : server.Requests())
         browsed = browsed || (seen.method == "POST" && seen.target.find("/site/youtubei/v1/browse") == 0);
     EXPECT_TRUE(browsed);
+}
+
+TEST_F(VideoTab, TrendingThatCannotBeFetchedSaysSoEvenFromTheCacheAndAPullTriesAgain) {
+    ServeCatalogue();
+    // The data interface refuses, and the page reader finds no page.
+    server.Set("/api/youtube/v3/videos", {403, R"({"error": {"code": 403}})"});
+    server.Set("/site/feed/trending", {404, "gone"});
+    OpenWithServers();
+    OpenCatalogue();
+    Pause();
+    Run("tap YoutubeBtn");
+    ASSERT_TRUE(Until([&] { return Shows("YoutubeScrollView/MessagePanel"); }));
+    EXPECT_EQ(Text("YoutubeScrollView/MessagePanel/NoticeText"), "Check your connection");
+    EXPECT_FALSE(Shows("YoutubeScrollView/CommonPanel"));
+
+    // Opened again within five minutes, the failure still shows, not an empty list.
+    Reenter();
+    Pause();
+    Run("tap YoutubeBtn");
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("YoutubeScrollView/MessagePanel"));
+    EXPECT_FALSE(Shows("YoutubeScrollView/CommonPanel"));
+
+    // A pull at the top asks again, and what comes replaces the notice.
+    server.Serve("/api/youtube/v3/videos", TrendingPage({"a1", "a2", "a3"}));
+    ListOf(YoutubeTabEvent::Youtube).List()->onRefresh.Invoke();
+    ASSERT_TRUE(Until([&] { return Titles(YoutubeTabEvent::Youtube).size() == 3; }));
+    EXPECT_FALSE(Shows("YoutubeScrollView/MessagePanel"));
+}
+
+TEST_F(VideoTab, ASearchOnTheTrendingListLeavesItAsItWas) {
+    ServeCatalogue();
+    server.Serve("/api/youtube/v3/videos", TrendingPage({"a1", "a2", "a3"}));
+    OpenWithServers();
+    OpenCatalogue();
+    Pause();
+    Run("tap YoutubeBtn");
+    ASSERT_TRUE(Until([&] { return Titles(YoutubeTabEvent::Youtube).size() == 3; }));
+    std::size_t asked = server.Hits();
+    Search("waltz");
+    Run("wait 1");
+    EXPECT_FALSE(Shows("YoutubeScrollView/CommonPanel"));
+    EXPECT_EQ(Titles(YoutubeTabEvent::Youtube).size(), 3u);
+    EXPECT_TRUE(Shows("YoutubeScrollView"));
+    Pause();
+    Run("tap ClearBtn");
+    Run("wait 0.5");
+    EXPECT_FALSE(Shows("YoutubeScrollView/CommonPanel"));
+    EXPECT_EQ(Titles(YoutubeTabEvent::Youtube).size(), 3u);
+    EXPECT_EQ(server.Hits(), asked);
 }
 
 TEST_F(VideoTab, WithoutAnAddressNothingIsSentAndTheListsSayCheckYourConnection) {

@@ -94,6 +94,24 @@ TEST_F(PageReading, TheFallbackReadsTheTrendingPageThenAsksTheBrowseServiceForTh
     EXPECT_NE(log->find("tr-Three"), log->npos);
 }
 
+TEST_F(PageReading, TheKeptReplyHoldsNoKeyEvenWhenTheReplyEchoesTheAddress) {
+    auto echoing = nlohmann::json::parse(TrendingNextPageFixture);
+    echoing["responseContext"] = {{"url", server.Url("/site/youtubei/v1/browse?key=") + Key},
+                                  {"keys", {Key, std::string("%22") + Key}}};
+    server.Serve("/site/youtubei/v1/browse", echoing.dump());
+
+    ASSERT_TRUE(Trending("CONT-1").called);
+    auto log = LogText();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->find(Key), log->npos) << *log;
+    // The rest is kept as it came, and still reads.
+    auto kept = nlohmann::json::parse(*log, nullptr, false);
+    ASSERT_TRUE(kept.is_object());
+    EXPECT_EQ(kept["responseContext"]["url"], server.Url("/site/youtubei/v1/browse?key=***"));
+    EXPECT_EQ(kept["responseContext"]["keys"][1], "%22***");
+    EXPECT_NE(log->find("tr-Three"), log->npos);
+}
+
 TEST_F(PageReading, AnUnreadablePageEndsWithoutACallback) {
     struct Case {
         const char* token;
@@ -134,6 +152,8 @@ TEST_F(PageReading, AnUnreadableSearchShowsTheMaintenanceNoticeAtMostOnceInTenSe
         vantrel->SearchVideos("some song", {},
                               [](auto&&...) { ADD_FAILURE() << "a broken page was listed"; });
         FramesUntil([&] { return server.Hits() > before; });
+        // Until the answer has come, however loaded the machine, then a few frames for what it starts.
+        FramesUntil([] { return ::Quenvar::Http::Current().Pending() == 0; });
         for (int i = 0; i < 10; ++i) Frame();
     };
     // The notice's clock starts at zero with the game.
@@ -181,7 +201,7 @@ TEST_F(PageReading, AWatchPageListsItsWebStreamsByKind) {
     EXPECT_FALSE(StreamManifest::Read(nlohmann::json::parse(R"({"videoDetails": {}})")));
 }
 
-TEST_F(PageReading, ADownloadFetchesTheLowestMp4SoundStreamIntoItsFolder) {
+TEST_F(PageReading, ADownloadChoosesTheSoundStreamMakesItsFolderAndFetchesNoBytes) {
     auto page = [this](const char* audioType) {
         return fmt::format(R"(<script>var player = {{"streamingData": {{"adaptiveFormats": [
             {{"url": "{0}", "mimeType": "{1}", "bitrate": 128000}},
@@ -200,6 +220,7 @@ TEST_F(PageReading, ADownloadFetchesTheLowestMp4SoundStreamIntoItsFolder) {
         {{200, page("audio/mp4")}, "folder", true},
         {{200, page("audio/webm")}, "error_video_stream_not_suppoted", false},
         {{200, "<html></html>"}, "error_network", false},
+        {{404, "gone"}, "error_network", false},
     };
     std::vector<std::string> errorsShown;
     vantrel->OnErrorShown.Add([&](const std::string& message) { errorsShown.push_back(message); });
@@ -218,32 +239,26 @@ TEST_F(PageReading, ADownloadFetchesTheLowestMp4SoundStreamIntoItsFolder) {
         EXPECT_EQ(*result, c.outcome == std::string("folder") ? folder.string() : c.outcome);
         EXPECT_EQ(std::filesystem::is_directory(folder), c.folderAfter);
         if (c.folderAfter) {
-            EXPECT_EQ(Files::Read(folder / "abc.m4a").value_or(""), "the sound at 48 kbit/s");
-            ASSERT_FALSE(progress.empty());
-            EXPECT_EQ(progress.back(), 1.0);
+            EXPECT_TRUE(std::filesystem::is_empty(folder));
         }
+        EXPECT_TRUE(progress.empty());
     }
-    EXPECT_EQ(server.Asked().at(0), "/site/watch?v=abc");
-    EXPECT_EQ(errorsShown.size(), 1u);
+    // Only the watch pages were asked for: no stream's bytes.
+    for (const std::string& asked : server.Asked()) EXPECT_EQ(asked, "/site/watch?v=abc");
+    EXPECT_EQ(errorsShown.size(), 2u);
 }
 
-TEST_F(PageReading, ADownloadThatFailsOrHasNowhereToGoWritesNothing) {
+TEST_F(PageReading, ADownloadWithNowhereToGoOrAnIdThatIsNoNameWritesNothing) {
     server.Set("/site/watch",
                {200, fmt::format(R"(<script>var player = {{"streamingData": {{"adaptiveFormats": [
         {{"url": "{}", "mimeType": "audio/mp4", "bitrate": 48000}}]}}}};</script>)",
-                                 server.Url("/media/gone"))});
-    server.Set("/media/gone", {404, "no"});
+                                 server.Url("/media/a48"))});
     std::filesystem::path folder = StorageDir() / "MyYoutube" / "abc";
-    std::optional<std::string> result;
-    vantrel->DownloadVideoAsync(folder, "abc", {}, [&](const std::string& outcome) { result = outcome; });
-    ASSERT_TRUE(FramesUntil([&] { return result.has_value(); }));
-    EXPECT_EQ(*result, "error_network");
-    EXPECT_FALSE(std::filesystem::exists(folder));
-
-    // With no folder only the stream is chosen; an id that is not a plain name is refused before any request.
     std::filesystem::create_directories(folder);
     std::filesystem::path kept = folder / "kept.json";
     Files::ReplaceWhole(kept, "a level of abc");
+    // With no folder only the stream is chosen; an id that is not a plain name is refused before any request.
+    std::optional<std::string> result;
     for (auto [savePath, id, outcome] :
          {std::tuple{std::string(), "abc", ""}, std::tuple{folder.string(), "../abc", "error_network"}}) {
         result.reset();
@@ -255,7 +270,7 @@ TEST_F(PageReading, ADownloadThatFailsOrHasNowhereToGoWritesNothing) {
     }
     // The refused id left the folder it came with as it was.
     EXPECT_EQ(Files::Read(kept).value_or(""), "a level of abc");
-    EXPECT_FALSE(std::filesystem::exists(StorageDir() / "MyYoutube" / "abc.m4a"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(StorageDir() / "MyYoutube"), {}), 1);
 }
 
 TEST_F(PageReading, CaptionsAndTheMediumThumbnailComeThroughTheWatchPage) {

@@ -24,10 +24,11 @@ protected:
     GameResourceMgr resources{[](Routine routine) { Routines::Start(Owner::Forever(), routine); }};
 };
 
-TEST_F(VideoSongSound, ALevelIsMadeFromTheSongsOwnSoundElseFromTheAudioServersCopy) {
+TEST_F(VideoSongSound, ALevelIsMadeFromTheAudioServersCopyOfTheSong) {
     std::string beeps = VideoSongMedia::Read(VideoSongMedia::Get().BeepsMp3());
     server.Serve("/api/file-youtube/on_server", beeps);
-    std::filesystem::path own = StorageDir() / "MyYoutube" / "own" / "own.mp3";
+    // A sound left in the song's own folder is not what the level is made from.
+    std::filesystem::path own = StorageDir() / "MyYoutube" / "missing" / "missing.mp3";
     std::filesystem::create_directories(own.parent_path());
     std::filesystem::copy_file(VideoSongMedia::Get().BeepsMp3(), own);
     struct Case {
@@ -35,7 +36,7 @@ TEST_F(VideoSongSound, ALevelIsMadeFromTheSongsOwnSoundElseFromTheAudioServersCo
         bool opens;
         const char* asked;
     };
-    for (const Case& c : {Case{"own", true, nullptr}, Case{"on_server", true, "/api/file-youtube/on_server"},
+    for (const Case& c : {Case{"on_server", true, "/api/file-youtube/on_server"},
                           Case{"missing", false, "/api/file-youtube/missing"},
                           Case{"a b", false, "/api/file-youtube/a%20b"}}) {
         SCOPED_TRACE(c.videoId);

@@ -23,6 +23,7 @@ public:
     std::map<YoutubeTabEvent, bool> panelShown;
     std::map<YoutubeTabEvent, std::string> notice;
     bool spinner = false;
+    bool offline = false;
     YoutubeTabEvent current = YoutubeTabEvent::Youtube;
     std::string searchText;
 
@@ -43,6 +44,7 @@ public:
         notice[list] = key;
     }
     void ShowSpinner(bool show) override { spinner = show; }
+    void ShowOfflineNotice(bool show) override { offline = show; }
     void HideRefreshButton() override {}
     void ShowList(YoutubeTabEvent, bool) override {}
     void ActiveYoutubePanel(bool) override {}
@@ -86,9 +88,11 @@ protected:
         server.Serve("/region/json", R"({"countryCode":"VN"})");
     }
 
-    /// Frames until the server has been asked `count` times in all, and a few more for the answer.
+    /// Frames until the server has been asked `count` times in all and every answer has come, and a few
+    /// more for what the answers start.
     void Settle(std::size_t count) {
         EXPECT_TRUE(FramesUntil([&] { return server.Hits() >= count; }));
+        EXPECT_TRUE(FramesUntil([] { return ::Quenvar::Http::Current().Pending() == 0; }));
         for (int i = 0; i < 10; ++i) Frame();
     }
 
@@ -172,6 +176,28 @@ TEST_F(TabResults, WithinFiveMinutesTheCacheIsShownInsteadOfANewFetchEvenAfterAF
     Settle(1);
     EXPECT_EQ(server.Hits(), 1u);
     EXPECT_EQ(third.Ids(), std::vector<std::string>{"a"});
+}
+
+TEST_F(TabResults, NoConnectionShowsTheOfflineNoticeAndAPullAtTheTopTriesAgainAtOnce) {
+    StaticData::Current().regionCode = "US";
+    online = false;
+    results->OpenTrending();
+    Settle(0);
+    EXPECT_TRUE(tab.offline);
+    EXPECT_FALSE(tab.spinner);
+    EXPECT_FALSE(tab.panelShown[YoutubeTabEvent::Youtube]);
+    ASSERT_TRUE(tab.pullToRefresh);
+
+    // Within the five minutes, and the connection back: the pull fetches, and the notice goes.
+    online = true;
+    now += 10'000;
+    server.Serve("/api/youtube/v3/videos", ApiPage({"a", "b"}));
+    tab.pullToRefresh();
+    Settle(1);
+    ASSERT_EQ(tab.refreshed.size(), 1u);
+    EXPECT_EQ(tab.refreshed[0].size(), 2u);
+    EXPECT_FALSE(tab.offline);
+    EXPECT_FALSE(YoutubeTabResults::Cache().failed);
 }
 
 TEST_F(TabResults, ARefusedFirstPageFallsBackToThePageReader) {

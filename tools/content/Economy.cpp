@@ -192,6 +192,8 @@ private:
         const auto& songs = Open<Data::GameSongsConfigDataMap>("gamesongconfig");
         // An empty unlock-cost cell reads as the row's default.
         const auto noCost = Data::GameSongsConfigData().unlockCost;
+        int lastLevel = 0;
+        for (const auto& song : songs.datas) lastLevel = std::max(lastLevel, song.unlockLevel);
         for (row = 0; row < songs.datas.size(); ++row) {
             const auto& song = songs.datas[row];
             if (!content.songs.contains(song.id)) Fail(fmt::format("song {} has no score", song.id));
@@ -208,6 +210,14 @@ private:
                 Price(song.unlockCost, song.unlockValue, "unlockCost", "unlockValue");
             else if (song.unlockCost != noCost || song.unlockValue != 0)
                 Fail("a song unlocked by level has no price");
+            // A new player is given level 0 as songs held by level, which is all that a rebuild of
+            // ownership after an update leaves of it.
+            if (song.unlockLevel == 0 && song.unlockType != Data::SongUnlockType::SongUnlockType_Level)
+                Fail("every song of level 0 is a new player's, so it is unlocked by level");
+            // The next level needs a star on every song of this one, and a song not owned has none.
+            if (song.unlockType == Data::SongUnlockType::SongUnlockType_Purchase &&
+                song.unlockLevel < lastLevel)
+                Fail(fmt::format("level {} could only be reached by buying this song", song.unlockLevel + 1));
         }
         for (int id : content.songs)
             if (!songs.GetDataByID(id))

@@ -155,8 +155,12 @@ std::vector<std::string> Problems(const Level& level, double audioLength) {
     const auto& tiles = level.tiles;
     if (tiles.empty()) return {"the level has no notes"};
     if (!(level.defaultSize > 0)) problems.push_back("defaultSize is not above 0");
-    if (tiles.front().posY < 2.0f)
-        problems.push_back(fmt::format("the first note comes at {} s, before 2 s", tiles.front().posY));
+    if (tiles.front().posY < EarliestFirstNote)
+        problems.push_back(
+            fmt::format("the first note comes at {} s, before {} s", tiles.front().posY, EarliestFirstNote));
+    if (tiles.front().posY > LatestFirstNote)
+        problems.push_back(fmt::format("the first note comes at {} s, after {} s: the lanes stand empty",
+                                       tiles.front().posY, LatestFirstNote));
     std::optional<float> shortest;
     for (size_t i = 0; i < tiles.size(); ++i) {
         const Tile& tile = tiles[i];

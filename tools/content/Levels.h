@@ -30,6 +30,11 @@ struct Options {
     int melodyChannel = 0;
 };
 
+/// The window in which a song's first tile meets the line, in seconds from the start of its audio: late
+/// enough that nobody has to tap the moment the song starts, soon enough that the lanes do not stand empty.
+constexpr float EarliestFirstNote = 1.0f;
+constexpr float LatestFirstNote = 2.5f;
+
 /// The shortest gap between two rows at a difficulty: closer notes are thinned out.
 double ShortestGap(int difficulty);
 

@@ -10,6 +10,7 @@
 #include "data/DataHooks.h"
 #include "dialogs/DialogComponents.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/io/Preferences.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/Camera.h"
@@ -61,8 +62,25 @@ void Start() {
     VideoSongAudio::Connect();
     // Texts follow the player's language setting, and labels that name a text key show it in that language,
     // from the text table once it has loaded.
-    Data::DataHooks::Current().language = [] { return PreserveSetting::GetInstance().Language(); };
+    auto& data = Data::DataHooks::Current();
+    data.language = [] { return PreserveSetting::GetInstance().Language(); };
     Label::SetLocaliser([](std::string_view key) { return LocalisedText::Lookup(key); });
+    // Songs unlocked by watching an advertisement are not listed on the devices of the least memory.
+    data.isWeakMemory = [] {
+        return QGameCore::Exists() && QGameCore::GetInstance().GetMemoryType() == MemoryType::WeakMem;
+    };
+    // The version that last rebuilt the player's song ownership lives in the preference store, and is
+    // written through at once: a rebuild that a crash forgot would only run again.
+    data.readPreference = [](std::string_view key) -> std::optional<std::string> {
+        const Preferences& store = Preferences::Current();
+        if (!store.HasKey(key)) return std::nullopt;
+        return store.GetString(key);
+    };
+    data.writePreference = [](std::string_view key, std::string_view value) {
+        Preferences& store = Preferences::Current();
+        store.SetString(key, value);
+        store.Save();
+    };
     // The video site's notices are the game's one-button notice, and its end of loading is the menu's.
     auto& videoSite = VideoSiteHooks::Current();
     videoSite.openNotice = [](const std::string& titleKey, const std::string& content, Action onOk) {

@@ -36,7 +36,14 @@ void GameTimeMgr::InitGameTimer() {
 
 void GameTimeMgr::Tick() {
     currentTime = Data::DataHooks::Current().Now();
-    if (!Player()) return;
+    Data::UserData* player = Player();
+    if (!player) return;
+    // The device clock may have been set back since a time was stored: what waited on it waits no longer
+    // than a day.
+    if (Data::UserData::PullBackFromFuture(*player, currentTime)) {
+        ScreenCalls::RefreshCommonData();
+        ScreenCalls::RefreshMenuRedDots();
+    }
     CalculateLifeTime();
     CalculateTimeForResetNewDay();
     Preferences::Current().SetInt(Constant::RC_ENDLESS_MODE, 1);

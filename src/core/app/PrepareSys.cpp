@@ -8,6 +8,7 @@
 #include "core/services/PubMethodTemplates.h"
 #include "core/widgets/LoadingUIMgr.h"
 #include "data/StaticData.h"
+#include "data/records/SaveFile.h"
 #include "data/records/UserData.h"
 #include "data/records/UserLibraryData.h"
 #include "data/records/UserYoutubeData.h"
@@ -24,18 +25,29 @@ constexpr int LoadingOrder = 100;
 /// The templates that the menu needs first, read ahead while the boot screen waits anyway.
 constexpr std::string_view WarmTemplates[] = {"Prefabs/MainMenuSys/MainMenu", "Prefabs/CommonSys/CommonUI"};
 
-/// A record file that exists but cannot be read is kept beside, not written over, so that nothing a
-/// player had is destroyed; the game goes on with a new record.
+/// What became of the record files that could not be read at this start.
+struct Damage {
+    bool any = false;
+    /// One could not be moved aside, so it stays in place and this run saves nothing over it.
+    bool held = false;
+};
+
+/// A record file that exists but cannot be read is kept, never written over, so that nothing a player
+/// had is destroyed: moved aside under a name of its own, or, when it cannot be moved, left in place and
+/// held from every save. The game goes on with a new record.
 template <class Record>
 Record LoadOrStartAfresh(std::optional<Record> loaded, const std::filesystem::path& file,
-                         Record (*startAfresh)()) {
+                         Record (*startAfresh)(), Damage& damage) {
     if (loaded) return std::move(*loaded);
-    std::filesystem::path aside = file;
-    aside += ".damaged";
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    Log::Error("{} could not be read; it is kept as {} and the game starts a new one", file.string(),
-               aside.string());
+    damage.any = true;
+    if (std::optional<std::filesystem::path> aside = Data::SaveFile::KeepDamaged(file)) {
+        Log::Error("{} could not be read; it is kept as {} and the game starts a new one", file.string(),
+                   aside->string());
+    } else {
+        damage.held = true;
+        Log::Error("{} could not be read nor moved aside; it is left as it is, and nothing is saved over it",
+                   file.string());
+    }
     return startAfresh();
 }
 
@@ -80,14 +92,19 @@ void PrepareSys::UpdateSys(double) {
 
 void PrepareSys::LoadRecords() {
     auto& data = Data::StaticData::Current();
+    Damage damage;
     data.userData = LoadOrStartAfresh(Data::UserData::LoadUserData(), Data::UserData::FilePath(),
-                                      &Data::UserData::CreateNewUserData);
+                                      &Data::UserData::CreateNewUserData, damage);
     data.userLibraryData =
         LoadOrStartAfresh(Data::UserLibraryData::LoadUserLibraryData(), Data::UserLibraryData::FilePath(),
-                          &Data::UserLibraryData::CreateNewUserLibraryData);
+                          &Data::UserLibraryData::CreateNewUserLibraryData, damage);
     data.userYoutubeData =
         LoadOrStartAfresh(Data::UserYoutubeData::LoadUserYoutubeData(), Data::UserYoutubeData::FilePath(),
-                          &Data::UserYoutubeData::CreateNewUserYoutubeData);
+                          &Data::UserYoutubeData::CreateNewUserYoutubeData, damage);
+    // Told once, however many files it was; the menu shows it, as this screen shows no dialog.
+    if (damage.any)
+        QGameCore::GetInstance().OpenNoticeWhenShown(
+            std::string(damage.held ? DamagedHeldNotice : DamagedNotice));
     PreserveSetting::GetInstance().SetUserID(data.userData->playerID);
 }
 

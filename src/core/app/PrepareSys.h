@@ -21,6 +21,9 @@ public:
 
     /// The overlay's tip when a table that the game needs did not load; its parameter names the table.
     static constexpr std::string_view MissingTableTip = "error_table_missing";
+    /// The notices of a save that could not be read: kept aside, or left in place and saved over by nothing.
+    static constexpr std::string_view DamagedNotice = "save_damaged";
+    static constexpr std::string_view DamagedHeldNotice = "save_damaged_held";
 
 private:
     void LoadRecords();

@@ -8,6 +8,7 @@
 #include "core/services/GameEventMgr.h"
 #include "core/services/LevelMgr.h"
 #include "core/services/NativePluginMgr.h"
+#include "data/Balances.h"
 #include "data/StaticData.h"
 #include "data/UserDataValue.h"
 #include "data/server/AssetsUpdater.h"
@@ -16,7 +17,6 @@
 #include "menu/MainMenuSys.h"
 #include "menu/MainMenuSysPara.h"
 #include "menu/MenuLinks.h"
-#include "menu/Prices.h"
 #include "video/YoutubeSongCalls.h"
 
 namespace Quenvar::Music::PubMethod {
@@ -58,6 +58,14 @@ void HandleBackKey() {
             MenuLinks::ReleasePlayResources();
             break;
         case ESubSys::MAINMENU_SYS: {
+            // The spinner before the upload list takes every tap: the key leaves it, and the list stays
+            // shut (the step that opens it sees the spinner gone), where a quit question under it could
+            // not be answered.
+            if (SubSysMgr* screens = core.GetSubSysMgr();
+                screens && screens->WaitForConnect() && screens->WaitForConnect()->ActiveSelf()) {
+                core.ShowWaitingConnect(false);
+                return;
+            }
             if (!MenuLinks::LoadingActive()) {
                 MenuLinks::OpenConfirm("confirm", "ask_quit", {}, "confirm_no", "confirm_yes", [] {
                     if (auto plugin = NativePluginMgr::Instance()) plugin->NativeQuitGame();
@@ -126,9 +134,9 @@ void AddPlayerReward(const std::vector<Data::RewardData>& rewards, int iLevel) {
     }
     // A balance stops at the 32-bit limit rather than wrap round to a debt.
     Data::UserDataChanges changes;
-    if (anyGold) changes["gold"] = Prices::Balance32(player->gold + gold);
-    if (anyDiamon) changes["diamon"] = Prices::Balance32(player->diamon + diamon);
-    if (anyLife) changes["life"] = Prices::Balance32(player->life + life);
+    if (anyGold) changes["gold"] = Data::Balances::Changed(player->gold, gold);
+    if (anyDiamon) changes["diamon"] = Data::Balances::Changed(player->diamon, diamon);
+    if (anyLife) changes["life"] = Data::Balances::Changed(player->life, life);
     Data::StaticData::UpdateUserData(changes);
     if (CommonSys* bars = CommonSys::Instance()) bars->RefreshCommonData();
 }

@@ -52,8 +52,7 @@ std::string HostAndPort(std::string_view address) {
     rest = rest.substr(0, rest.find('/'));
     if (rest.empty()) return {};
     if (rest.find(':') != rest.npos) return std::string(rest);
-    return fmt::format("{}:{}", rest == "localhost" ? "127.0.0.1" : rest,
-                       address.starts_with("https") ? 443 : 80);
+    return fmt::format("{}:{}", rest, address.starts_with("https") ? 443 : 80);
 }
 
 std::string ProbeAddress() {
@@ -134,11 +133,11 @@ void QGameCore::InitGameCore(Ref<SceneObject> go) {
     effectMgr = std::make_unique<GameEffectMgr>(audioMgr.get());
     // Buttons click through the audio manager, which follows the player's sound setting.
     QGCommonFunc::SetButtonSound([this](std::string_view path) { audioMgr->PlaySound(path); });
-    // A save that fails keeps the old file; the player hears of it once a run, not at every save.
-    Data::DataHooks::Current().saveFailed = [](const std::filesystem::path&) {
-        static bool told = false;
+    // A save that fails keeps the old file; the player hears of it once a run, not at every save, and
+    // also when it fails at the first start, before any screen can say so.
+    Data::DataHooks::Current().saveFailed = [this, told = false](const std::filesystem::path&) mutable {
         if (std::exchange(told, true)) return;
-        GameDialogMgr::GetInstance().OpenCongratulationDialog("error", "save_failed", {}, {});
+        OpenNoticeWhenShown("save_failed");
     };
     // Every song of the song table is also the menu's background music.
     Data::DataHooks::Current().addBackgroundMusic = [this](const std::string& path) {
@@ -173,6 +172,7 @@ void QGameCore::ContinueInit() {
     };
     hooks.clearAllAudio = [this] { audioMgr->ClearAllAudio(); };
     hooks.clearAllEff = [this] { effectMgr->ClearAllEff(); };
+    hooks.entered = [this] { OpenHeldNotices(); };
     subSysMgr = std::make_unique<SubSysMgr>(eventMgr, uiParent, std::move(hooks));
 }
 
@@ -217,7 +217,9 @@ LoadingUIMgr& QGameCore::GetLoadingUIMgr() {
 void QGameCore::StartLoadConfig() {
     auto& tables = Data::LocalDataManager::GetInstance();
     // Each table is a package of its own, the downloaded copy first.
-    tables.SetTextSource([this](std::string_view tableName) { return resMgr->LoadConfigText(tableName); });
+    tables.SetTextSource([this](std::string_view tableName, Data::TableCopy copy) {
+        return resMgr->LoadConfigText(tableName, copy);
+    });
     tables.StartLoadConfig();
 }
 
@@ -251,6 +253,25 @@ ESubSys QGameCore::CurSubSys() const {
 
 void QGameCore::ShowWaitingConnect(bool show) {
     if (subSysMgr) subSysMgr->ShowWaitingConnect(show);
+}
+
+void QGameCore::OpenNoticeWhenShown(std::string contentKey) {
+    ESubSys screen = CurSubSys();
+    if (screen == ESubSys::NONESYS || screen == ESubSys::PREPARE_SYS) {
+        heldNotices.push_back(std::move(contentKey));
+        return;
+    }
+    GameDialogMgr::GetInstance().OpenCongratulationDialog("error", contentKey, {}, {});
+}
+
+void QGameCore::OpenHeldNotices() {
+    ESubSys screen = CurSubSys();
+    if (heldNotices.empty() || screen == ESubSys::NONESYS || screen == ESubSys::PREPARE_SYS) return;
+    std::string key = std::move(heldNotices.front());
+    heldNotices.erase(heldNotices.begin());
+    // One at a time, as the notice is one view: its OK button brings the next. One closed otherwise leaves
+    // the rest for the next screen.
+    GameDialogMgr::GetInstance().OpenCongratulationDialog("error", key, {}, [this] { OpenHeldNotices(); });
 }
 
 Routines::Id QGameCore::StartCoroutine(Routine routine) {

@@ -95,6 +95,10 @@ public:
 
     void ShowWaitingConnect(bool show);
 
+    /// The one-button notice "error" with `contentKey`, now, or, while the boot screen is current (it shows
+    /// no dialog, and the switch to the menu closes every dialog), on the first screen entered after it.
+    void OpenNoticeWhenShown(std::string contentKey);
+
     // Routines that outlive scene loads, hosted by the core object.
     Routines::Id StartCoroutine(Routine routine);
     void StopCoroutine(Routines::Id id);
@@ -123,6 +127,9 @@ public:
     void ReSchedulePN(bool) {}
 
 private:
+    /// Opens the notices held back while no screen could show them.
+    void OpenHeldNotices();
+
     Ref<SceneObject> gameObject;
     GameEventMgr eventMgr;
     std::unique_ptr<SubSysMgr> subSysMgr;
@@ -139,6 +146,8 @@ private:
     std::vector<Data::YoutubeSongData> lstYoutube;
     Data::YoutubeServerSelected youtubeConfigClient;
     Ref<QGameInstance> instance;
+    /// The content keys of the notices waiting for a screen that shows dialogs, oldest first.
+    std::vector<std::string> heldNotices;
 };
 
 }  // namespace Quenvar::Music

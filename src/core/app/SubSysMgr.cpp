@@ -95,6 +95,8 @@ void SubSysMgr::PrepareFinish(bool finish) {
     Run(hooks.closeAllDialog, "closing the dialogs");
     entering->EnterSys(request);
     Run(hooks.dropDownloadCallbacks, "dropping the download callbacks");
+    // Only when no switch nested inside the entry has moved on to another screen meanwhile.
+    if (curSubSys == entering && !preSubSys) Run(hooks.entered, "the screen's entry");
 }
 
 void SubSysMgr::BackToLastSys(std::shared_ptr<ChangeSysPara> request) {

@@ -39,6 +39,8 @@ public:
         Action closeAllDialog;
         /// Drops the asset updater's pending download callbacks; after each entry.
         Action dropDownloadCallbacks;
+        /// After each entry, once the screen is current and its dialogs may show.
+        Action entered;
         /// Saves the save records that are loaded; on pause and resume, while a screen is current.
         Action saveRecords;
     };

@@ -34,12 +34,10 @@ void CrashReporter::Awake() {
     auto* previousSink = &previous;
     previous = Log::SetSink([file, previousSink](Log::Level level, std::string_view line) {
         if (level == Log::Level::Fault || level == Log::Level::Error) Append(file, level, line);
-        if (*previousSink) {
+        if (*previousSink)
             (*previousSink)(level, line);
-        } else {
-            static constexpr const char* Prefixes[] = {"", "warning: ", "error: ", "fault: "};
-            std::fprintf(stderr, "%s%.*s\n", Prefixes[int(level)], int(line.size()), line.data());
-        }
+        else
+            Log::ToStandardError(level, line);
     });
     installed = true;
 }

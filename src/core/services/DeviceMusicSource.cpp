@@ -2,6 +2,7 @@
 
 #include "core/services/AsyncDispatcher.h"
 #include "core/services/NativePluginMgr.h"
+#include "data/StoragePaths.h"
 #include "engine/Engine.h"
 #include "engine/Shared.h"
 #include "engine/host/Settings.h"
@@ -9,6 +10,9 @@
 
 namespace Quenvar::Music::DeviceMusicSource {
 namespace {
+
+/// What was read of the device's songs, in the storage folder: their lengths and tags by file.
+constexpr std::string_view MemoryFile = "devicesongs.json";
 
 /// One lister a run, made at the first request.
 struct Lister {
@@ -22,7 +26,8 @@ struct Lister {
 
 void Connect() {
     NativePluginMgr::SetMusicLister([](std::function<void(std::string)> send) {
-        Shared<Lister>().lister.List(Settings::Current().MusicDir(), std::move(send));
+        Shared<Lister>().lister.List(Settings::Current().MusicDir(), std::move(send),
+                                     Data::StoragePaths::StorageDir() / MemoryFile);
     });
     Engine::OnQuit([] {
         if (SharedExists<Lister>()) Shared<Lister>().lister.Stop();

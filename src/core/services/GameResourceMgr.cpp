@@ -224,15 +224,20 @@ Routine GameResourceMgr::GetTextAssetAsync(std::string path, std::string fileNam
     if (callback) callback(fileName, std::move(bytes));
 }
 
-std::optional<std::string> GameResourceMgr::LoadConfigText(std::string_view tableName) {
-    std::optional<std::string> place =
-        ProjectSystem::FindAssetBundlePath(fmt::format("{}/{}", ProjectSystem::configsPrefix, tableName));
-    if (!place) return std::nullopt;
-    std::optional<std::string> text;
+Data::LocalDataManager::CopyText GameResourceMgr::LoadConfigText(std::string_view tableName,
+                                                                 Data::TableCopy copy) {
+    std::string relative = fmt::format("{}/{}", ProjectSystem::configsPrefix, tableName);
+    std::optional<std::string> place = copy == Data::TableCopy::Downloaded
+                                           ? ProjectSystem::FindDownloadedAssetPath(relative)
+                                           : ProjectSystem::GetAssetBundlePath(relative, true);
+    Data::LocalDataManager::CopyText found;
+    if (!place) return found;
+    found.found = true;
     LoadText(
         Owner::Forever(), *place, std::string(tableName),
-        [&text](const std::string&, std::optional<std::string> bytes) { text = std::move(bytes); }, true);
-    return text;
+        [&found](const std::string&, std::optional<std::string> bytes) { found.text = std::move(bytes); },
+        true);
+    return found;
 }
 
 }  // namespace Quenvar::Music

@@ -11,6 +11,7 @@
 
 #include "core/services/Asset.h"
 #include "core/services/ResourceLoader.h"
+#include "data/tables/LocalDataManager.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 
@@ -123,9 +124,9 @@ public:
     void LoadText(Owner owner, std::string textPath, std::string fileName, OnTextLoaded loadedCallback,
                   bool bundle);
     Routine GetTextAssetAsync(std::string path, std::string fileName, OnTextLoaded callback);
-    /// The text of a design table by its name ("shopconfig"), from its package in "configs", the
-    /// downloaded copy first; none when it cannot be found or read.
-    std::optional<std::string> LoadConfigText(std::string_view tableName);
+    /// One copy of a design table by its name ("shopconfig"), from its package in "configs": whether that
+    /// copy exists, and its text when the package opens and holds it.
+    Data::LocalDataManager::CopyText LoadConfigText(std::string_view tableName, Data::TableCopy copy);
 
     // ---- Songs and pictures ----
 

@@ -56,10 +56,15 @@ bool IsStreamingAssetExistFile(std::string_view filePath) {
     return StaysInside(folder, filePath) && Files::IsRegularFileInside(fs::path(folder) / filePath, folder);
 }
 
-std::optional<std::string> FindAssetBundlePath(std::string_view filePath) {
+std::optional<std::string> FindDownloadedAssetPath(std::string_view filePath) {
     std::string root = AssetRoot();
     if (StaysInside(root, filePath) && Files::IsRegularFileInside(fs::path(root) / filePath, root))
         return GetAssetBundlePath(filePath, false);
+    return std::nullopt;
+}
+
+std::optional<std::string> FindAssetBundlePath(std::string_view filePath) {
+    if (std::optional<std::string> downloaded = FindDownloadedAssetPath(filePath)) return downloaded;
     return GetAssetBundlePath(filePath, true);
 }
 

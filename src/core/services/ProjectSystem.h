@@ -31,6 +31,8 @@ std::string RemoteUrl();
 std::optional<std::string> GetAssetBundlePath(std::string_view filePath, bool isStreamingAsset);
 /// Whether the built-in content holds `filePath`.
 bool IsStreamingAssetExistFile(std::string_view filePath);
+/// The downloaded copy's path when the asset root holds it as a file; none otherwise.
+std::optional<std::string> FindDownloadedAssetPath(std::string_view filePath);
 /// The package's path by the place rule: the downloaded copy when there is one, else the built-in copy,
 /// else none.
 std::optional<std::string> FindAssetBundlePath(std::string_view filePath);

@@ -23,9 +23,10 @@ struct Fetched {
     std::string error;
 };
 
-/// Starts reading `address`. A local file is read at once; a web address is done on a later frame.
-std::shared_ptr<Fetched> Fetch(std::string_view address,
-                               std::chrono::milliseconds timeout = HttpRequest::DefaultTimeout);
+/// Starts reading `address`. A local file is read at once; a web address is done on a later frame. A
+/// download is bounded by `timeout` in all when one is given (a server's call), else only by the
+/// request's stall bound, so that a large file on a slow connection can finish.
+std::shared_ptr<Fetched> Fetch(std::string_view address, std::chrono::milliseconds timeout = {});
 
 /// The file address of a local path: "file://" and the path, which reads back as the same path.
 std::string FileAddress(std::string_view path);

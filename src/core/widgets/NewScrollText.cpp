@@ -5,6 +5,7 @@
 #include "core/app/QGameCore.h"
 #include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectMask.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -13,6 +14,9 @@ constexpr Vec2 MiddleLeft{0, 0.5f};
 constexpr Vec2 Middle{0.5f, 0.5f};
 /// Canvas units a second per unit of speed.
 constexpr float UnitsPerSpeed = 20;
+/// Canvas units at each side of the frame over which a scrolling text fades out, so that a still frame
+/// never shows a letter cut in half.
+constexpr float FadeUnits = 18;
 
 void Anchor(RectTransform& rect, Vec2 point) {
     rect.SetAnchors(point, point);
@@ -56,10 +60,15 @@ float NewScrollText::ScrollLength() const {
     return textComponent ? textComponent->PreferredWidth() + gap : gap;
 }
 
+void NewScrollText::FadeEdges(bool fade) {
+    if (auto mask = Get<RectMask>()) mask->SetFade(fade ? FadeUnits : 0);
+}
+
 void NewScrollText::SetText(std::string_view text) {
     Prepare();
     needScroll = false;
     StopScroll();
+    FadeEdges(false);
     if (!textComponent) return;
     textComponent->SetText(text);
     if (cloneTextObject && CloneTakesTextAtSet()) cloneTextObject->SetText(text);
@@ -81,6 +90,7 @@ void NewScrollText::SetText(std::string_view text) {
             Anchor(*cloneRectTransform, MiddleLeft);
             cloneRectTransform->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
         }
+        FadeEdges(true);
         coroutine = StartScroll(MakeScrollText(this));
         return;
     }

@@ -12,8 +12,9 @@
 namespace Quenvar::Music {
 
 /// A marquee: a text too wide for its frame scrolls sideways for as long as it shows, followed by a
-/// copy of itself so the frame is never empty; a text that fits stands still, centred or at its start.
-/// It sits on the frame (which should clip, with a <RectMask/>), over the label and its clone:
+/// copy of itself so the frame is never empty, and fades out at the frame's sides rather than being cut
+/// there; a text that fits stands still, centred or at its start, unfaded. It sits on the frame (which
+/// should clip, with a <RectMask/>, which it fades), over the label and its clone:
 ///
 ///     <Object name="SongName">
 ///       <RectTransform size="400,40"/><RectMask/>
@@ -60,6 +61,8 @@ protected:
 
 private:
     void Prepare();
+    /// Whether the frame's mask fades the text out at its sides.
+    void FadeEdges(bool fade);
     static Routine MakeScrollText(Ref<NewScrollText> self);
     void Place(float offset);
 

@@ -94,13 +94,30 @@ Level ReadLevel(const Json& root) {
         for (const Json& note : *notes) level.noteData.push_back(ReadNode(note));
     }
     ReadFloat(root, "defaultSize", level.defaultSize);
-    // The play screen reads the last note and divides by the size scale.
-    if (level.noteData.empty()) throw BadLevel("the level has no notes");
-    if (level.defaultSize == 0) throw BadLevel("\"defaultSize\" is 0");
+    if (std::optional<std::string> fault = Unplayable(level)) throw BadLevel(*fault);
     return level;
 }
 
 }  // namespace
+
+std::optional<std::string> Unplayable(const Level& level) {
+    // The play screen reads the last note and divides by the size scale.
+    if (level.noteData.empty()) return "the level has no notes";
+    if (!(level.defaultSize > 0)) return fmt::format("\"defaultSize\" {} is not above 0", level.defaultSize);
+    // The rows are laid out and met in the order of the list, which nothing sorts: a note behind the one
+    // before it, before the song's start or of a negative length is never reached, and the run never ends.
+    float previous = 0;
+    for (std::size_t i = 0; i < level.noteData.size(); ++i) {
+        const Node& note = level.noteData[i];
+        if (note.posY < 0) return fmt::format("note {} lies before the start, at {}", i + 1, note.posY);
+        if (note.posY < previous)
+            return fmt::format("note {} at {} comes before the note ahead of it, at {}", i + 1, note.posY,
+                               previous);
+        if (note.size < 0) return fmt::format("note {} has a negative length, {}", i + 1, note.size);
+        previous = note.posY;
+    }
+    return std::nullopt;
+}
 
 std::optional<Level> Parse(std::string_view text, std::string* why) {
     Json root = Json::parse(text, nullptr, false);

@@ -10,9 +10,13 @@
 /// The level text: one JSON object whose members follow the fields of `Level` in declaration order.
 namespace Quenvar::Music::LevelFile {
 
+/// Why `level` cannot be played, or nothing when it can: it needs a note, a size scale above 0, and its
+/// notes in playing order (ascending position, none before 0) with no negative length.
+std::optional<std::string> Unplayable(const Level& level);
+
 /// The level in `text`, or nothing when it is not a level that can be played: text that is not JSON,
-/// members of the wrong kind, a note kind other than 0 or 1, no notes, or a size scale of 0. `why`, when
-/// given, receives the reason. Members that are missing take the model's defaults.
+/// members of the wrong kind, a note kind other than 0 or 1, or a level that `Unplayable` refuses. `why`,
+/// when given, receives the reason. Members that are missing take the model's defaults.
 std::optional<Level> Parse(std::string_view text, std::string* why = nullptr);
 
 /// The level as one line of JSON, without a line end. Each float is written in the fewest digits that

@@ -5,7 +5,10 @@
 namespace Quenvar::Music::Data {
 
 bool LibrarySongData::CanUpLoad() const {
-    return du >= UPLOAD_TIME_REQUIRE && du <= UPLOAD_TIME_MAX;
+    // Judged in the whole seconds that the song lists show, so that a song listed as "12:00" is let
+    // through and one listed as "0:59" is not.
+    int seconds = du / 1000;
+    return seconds >= UPLOAD_TIME_REQUIRE / 1000 && seconds <= UPLOAD_TIME_MAX / 1000;
 }
 
 }  // namespace Quenvar::Music::Data

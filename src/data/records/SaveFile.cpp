@@ -4,12 +4,23 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 
 #include "data/DataHooks.h"
+#include "engine/Log.h"
+#include "engine/Shared.h"
 #include "engine/io/Files.h"
 
 namespace Quenvar::Music::Data::SaveFile {
 namespace {
+
+/// The damaged files that could not be moved aside, which this run must not write over.
+struct HeldFiles {
+    std::set<std::filesystem::path> paths;
+};
+
+/// How many numbered names are tried for a damaged copy before it is held instead.
+constexpr int MostKeptCopies = 1000;
 
 /// Raised whenever the layout of the records changes, so that an older file is not misread.
 constexpr std::uint32_t FormatVersion = 1;
@@ -81,9 +92,39 @@ std::optional<std::string_view> Unseal(std::string_view file, std::string_view t
 }
 
 bool WriteSealed(const std::filesystem::path& path, const std::string& bytes) {
+    if (IsHeld(path)) {
+        Log::Warning("{} is not saved: the damaged file there is kept as it is", path.string());
+        return false;
+    }
     if (Files::ReplaceWhole(path, bytes)) return true;
     if (const auto& failed = DataHooks::Current().saveFailed) failed(path);
     return false;
+}
+
+std::optional<std::filesystem::path> KeepDamaged(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (int copy = 1; copy <= MostKeptCopies; ++copy) {
+        fs::path aside = path;
+        aside += copy == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", copy);
+        // An earlier damaged copy keeps its name: the next one takes the next free name.
+        fs::file_status status = fs::symlink_status(aside, error);
+        if (status.type() != fs::file_type::not_found) {
+            if (!error) continue;
+            Log::Error("{} cannot be looked at: {}", aside.string(), error.message());
+            break;
+        }
+        fs::rename(path, aside, error);
+        if (!error) return aside;
+        Log::Error("{} cannot be moved to {}: {}", path.string(), aside.string(), error.message());
+        break;
+    }
+    Shared<HeldFiles>().paths.insert(path.lexically_normal());
+    return std::nullopt;
+}
+
+bool IsHeld(const std::filesystem::path& path) {
+    return SharedExists<HeldFiles>() && Shared<HeldFiles>().paths.count(path.lexically_normal()) > 0;
 }
 
 std::optional<std::string> ReadBytes(const std::filesystem::path& path, bool& readable) {

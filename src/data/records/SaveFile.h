@@ -72,8 +72,17 @@ std::string Seal(std::string_view tag, std::string_view payload);
 /// The record's bytes in `file`, or nothing when the header does not vouch for them; `why` says why.
 std::optional<std::string_view> Unseal(std::string_view file, std::string_view tag, std::string& why);
 
-/// Replaces `path` with `bytes`; on failure tells `DataHooks::saveFailed` and returns false.
+/// Replaces `path` with `bytes`; on failure tells `DataHooks::saveFailed` and returns false. A file that
+/// is held (see `KeepDamaged`) is never written, and that is no failure to tell.
 bool WriteSealed(const std::filesystem::path& path, const std::string& bytes);
+
+/// Moves a file that cannot be read out of the way of the new record, to a name of its own beside it:
+/// "<file>.damaged", else "<file>.damaged-2", "-3" and so on, never over another file. Returns where it
+/// went; when it cannot be moved it stays where it is and is held: no save of this run writes over it.
+std::optional<std::filesystem::path> KeepDamaged(const std::filesystem::path& path);
+
+/// Whether saves to `path` are held back this run, because a damaged file there could not be moved.
+bool IsHeld(const std::filesystem::path& path);
 
 /// The file's bytes, or nothing when there is no such file; `readable` is false when it exists but
 /// cannot be read.

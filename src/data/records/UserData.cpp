@@ -118,12 +118,11 @@ UserData UserData::CreateNewUserData() {
     user.diamon = DIAMON_CREATE;
     user.life = LIFE_CREATE;
     user.endOfDay = Dates::EndOfDay(DataHooks::Current().Now());
-    // The songs that level 0 unlocks by itself: a song of level 0 that is sold is the player's once bought,
-    // as every later version's rebuild of ownership and every level reached have it.
+    // Every song of level 0 is the new player's, held by level. The content keeps level 0 to songs of the
+    // level kind, so that a later version's rebuild of ownership gives the same songs.
     if (const auto* songs = LocalDataManager::GetLocalDataMap<GameSongsConfigDataMap>()) {
         for (const GameSongsConfigData& row : songs->GetSongByLevel(0))
-            if (row.unlockType == SongUnlockType::SongUnlockType_Level)
-                user.songsOwner.songsOwner.emplace_back(row.id, SongUnlockType::SongUnlockType_Level);
+            user.songsOwner.songsOwner.emplace_back(row.id, SongUnlockType::SongUnlockType_Level);
     }
     user.language = Language::English;
     for (ShopType type : {ShopType::ShopType_Gold, ShopType::ShopType_Diamon, ShopType::ShopType_Life})
@@ -137,11 +136,29 @@ std::optional<UserData> UserData::LoadUserData() {
     switch (SaveFile::Read(FilePath(), Tag, user)) {
         case SaveFile::Status::Damaged: return std::nullopt;
         case SaveFile::Status::Missing: user = CreateNewUserData(); break;
-        case SaveFile::Status::Loaded: RepairDailyCounters(user, DataHooks::Current().Now()); break;
+        case SaveFile::Status::Loaded:
+            // First, so that the day's counters are judged against times that the clock has reached.
+            PullBackFromFuture(user, DataHooks::Current().Now());
+            RepairDailyCounters(user, DataHooks::Current().Now());
+            break;
     }
     user.levelRetryEveryTime = 1;
     UpdateOwnership(user);
     return user;
+}
+
+bool UserData::PullBackFromFuture(UserData& user, std::int64_t now) {
+    bool moved = false;
+    auto pullBack = [&](std::int64_t& stamp, std::int64_t to) {
+        if (stamp - now <= Dates::MillisecondsPerDay || stamp == to) return;
+        stamp = to;
+        moved = true;
+    };
+    pullBack(user.endOfDay, Dates::EndOfDay(now));
+    pullBack(user.dailyContinueRewards.lastGetRewardTime, now);
+    for (auto& [type, claimed] : user.lastBuyFree) pullBack(claimed, now);
+    pullBack(user.changeLifeTime, now + TIME_ADD_LIFE);
+    return moved;
 }
 
 bool UserData::SaveUserData(const UserData& data) {

@@ -84,6 +84,12 @@ struct UserData {
     /// A new player, already saved.
     static UserData CreateNewUserData();
 
+    /// Brings back the stored times that lie more than a day ahead of `now`, as a clock once set ahead
+    /// leaves them, so that what they hold back waits at most that day: the end of the day becomes today's,
+    /// the last daily reward and free store claims count as made now, and the next life is a life's wait
+    /// away. Returns whether any time moved.
+    static bool PullBackFromFuture(UserData& user, std::int64_t now);
+
     /// Replaces the file with `data`. A failure leaves the old file, is told to `DataHooks::saveFailed`,
     /// and returns false.
     static bool SaveUserData(const UserData& data);

@@ -57,7 +57,11 @@ std::string DownloadManager::StartDownload(std::string_view url, std::string_vie
         return id;
     }
     download.transfer = ::Quenvar::Http::Current().Send(
-        {.url = std::string(url), .maxBytes = MaxDownloadBytes, .saveTo = download.handler->CachePath()},
+        // A file takes as long as it takes; only a connection gone quiet ends it.
+        {.url = std::string(url),
+         .timeout = {},
+         .maxBytes = MaxDownloadBytes,
+         .saveTo = download.handler->CachePath()},
         this,
         [this, id](HttpReply reply) {
             auto found = downloadDict.find(id);

@@ -95,7 +95,9 @@ void Detail::Send(HttpCommand command, Decode decode, Fail fail) {
                 return;
             }
             bool noReply = reply.error != HttpError::None;
-            if (command.Type() != HttpCommandType::Post) {
+            // An address that is not set sends nothing: that is how the game runs with no server, not a
+            // failure of one.
+            if (command.Type() != HttpCommandType::Post && reply.error != HttpError::NoAddress) {
                 std::string why = noReply               ? std::string("Network error")
                                   : !reply.body.empty() ? reply.body
                                                         : fmt::format("HTTP {}", reply.status);

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "data/server/Http.h"
+#include "engine/Log.h"
 
 namespace Quenvar::Music::Http {
 namespace {
@@ -108,6 +111,21 @@ Data::YoutubeSongData ReadSong(const json& object) {
     return song;
 }
 
+/// Logs a dropped catalogue row, once for the run: the catalogue is asked for again while it is empty, and
+/// the same row would otherwise be logged every time.
+void LogDropOnce(std::size_t row, const json& entry, std::string_view why) {
+    auto id = entry.is_object() ? entry.find("ID") : entry.end();
+    std::string name = id != entry.end() && !id->is_null() ? id->dump() : "none";
+    std::string line = fmt::format("catalogue row {} (ID {}) dropped: {}", row, name, why);
+    static std::mutex guard;
+    static std::set<std::string> logged;
+    {
+        std::lock_guard lock(guard);
+        if (!logged.insert(line).second) return;
+    }
+    Log::Warning("{}", line);
+}
+
 }  // namespace
 
 template <>
@@ -121,7 +139,14 @@ std::vector<Data::YoutubeSongData> DecodeReply<std::vector<Data::YoutubeSongData
     if (!reply.is_array()) throw std::runtime_error("the catalogue is not a list");
     std::vector<Data::YoutubeSongData> songs;
     songs.reserve(reply.size());
-    for (const json& entry : reply) songs.push_back(ReadSong(entry));
+    // A row that does not fit is dropped and the rest kept: one bad row must not empty the catalogue.
+    for (std::size_t row = 0; row < reply.size(); ++row) {
+        try {
+            songs.push_back(ReadSong(reply[row]));
+        } catch (const std::exception& error) {
+            LogDropOnce(row, reply[row], error.what());
+        }
+    }
     return songs;
 }
 

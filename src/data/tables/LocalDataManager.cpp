@@ -77,14 +77,25 @@ void LocalDataManager::StartLoadConfig() {
 void LocalDataManager::Step() {
     if (!startLoad || nextTable >= Kinds().size()) return;
     std::string_view name = Kinds()[nextTable++].fileName;
-    std::optional<std::string> text = textSource ? textSource(name) : std::nullopt;
-    if (!text) {
-        // A missing package still reports, so that the boot screen does not wait for it for ever.
-        Fail(name, 0, "its package holds no text of that name");
-        --configLoadedCount;
-        return;
+    // Every table reports, found or not, so that the boot screen does not wait for it for ever.
+    std::optional<Failure> failure = Failure{std::string(name), 0, "no copy of it was found"};
+    bool downloadedFailed = false, anyFound = false;
+    for (TableCopy copy : {TableCopy::Downloaded, TableCopy::BuiltIn}) {
+        CopyText got = textSource ? textSource(name, copy) : CopyText{};
+        if (!got.found) continue;
+        anyFound = true;
+        failure = got.text ? Read(name, *got.text)
+                           : Failure{std::string(name), 0, "its package cannot be opened or lacks the text"};
+        if (!failure) break;
+        bool downloaded = copy == TableCopy::Downloaded;
+        Log::Error("{} load error: {} ({} copy)", name, failure->message,
+                   downloaded ? "downloaded" : "built-in");
+        downloadedFailed = downloadedFailed || downloaded;
     }
-    OnTextFileLoaded(name, *text);
+    if (!failure && downloadedFailed) Log::Info("{} is read from its built-in copy", name);
+    if (failure && !anyFound) Log::Error("{} load error: {}", name, failure->message);
+    if (failure) failures.push_back(std::move(*failure));
+    --configLoadedCount;
 }
 
 int LocalDataManager::ConfigLoadedCount() {
@@ -103,27 +114,32 @@ void LocalDataManager::OnTextFileLoaded(std::string_view fileName, std::optional
             if (count > 0) --count;
         }
     } report{configLoadedCount};
+    if (std::optional<Failure> failure = Read(fileName, text)) Fail(std::move(*failure));
+}
 
-    if (!text || text->empty()) {
-        Fail(fileName, 0, "the text is empty");
-        return;
-    }
+std::optional<LocalDataManager::Failure> LocalDataManager::Read(std::string_view fileName,
+                                                                std::optional<std::string_view> text) {
+    auto failed = [&](int line, std::string message) {
+        return Failure{std::string(fileName), line, std::move(message)};
+    };
+    if (!text || text->empty()) return failed(0, "the text is empty");
     const TableKind* kind = nullptr;
     for (const TableKind& candidate : Kinds()) {
         if (candidate.fileName == fileName) kind = &candidate;
     }
-    if (!kind) return;
+    if (!kind) return std::nullopt;
 
     std::unique_ptr<LocalDataMapBase> table = kind->make();
     std::vector<std::string_view> lines = TableText::Lines(*text);
     try {
         table->SetMap(lines);
     } catch (const TableError& error) {
-        return Fail(fileName, error.line, error.what());
+        return failed(error.line, error.what());
     } catch (const std::exception& error) {
-        return Fail(fileName, 0, error.what());
+        return failed(0, error.what());
     }
     mapDataDic[kind->type] = std::move(table);
+    return std::nullopt;
 }
 
 const LocalDataMapBase* LocalDataManager::Find(std::type_index type) const {
@@ -131,9 +147,9 @@ const LocalDataMapBase* LocalDataManager::Find(std::type_index type) const {
     return found == mapDataDic.end() ? nullptr : found->second.get();
 }
 
-void LocalDataManager::Fail(std::string_view table, int line, std::string message) {
-    Log::Error("{} load error: {}", table, message);
-    failures.push_back({std::string(table), line, std::move(message)});
+void LocalDataManager::Fail(Failure failure) {
+    Log::Error("{} load error: {}", failure.table, failure.message);
+    failures.push_back(std::move(failure));
 }
 
 }  // namespace Quenvar::Music::Data

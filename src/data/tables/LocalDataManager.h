@@ -14,12 +14,27 @@
 
 namespace Quenvar::Music::Data {
 
-/// Loads the eleven design tables once at start-up, one per `Step`, and hands them out by type.
+/// The two copies of a table, in the order in which they are tried.
+enum class TableCopy {
+    /// The package under the asset root, which a download may have brought or damaged.
+    Downloaded,
+    /// The package installed with the game.
+    BuiltIn,
+};
+
+/// Loads the eleven design tables once at start-up, one per `Step`, and hands them out by type. Each
+/// table is read from its downloaded copy when there is one; a copy that does not read (no text, an empty
+/// text, rows that do not parse) is logged and the built-in copy is read in its place.
 class LocalDataManager {
 public:
-    /// The text of a table by its file name ("shopconfig"), or nothing when its package cannot be found
-    /// or opened. The resource manager provides it, downloaded copy first.
-    using TextSource = std::function<std::optional<std::string>(std::string_view tableName)>;
+    /// What one copy of a table gave: whether that copy exists, and its text when its package opened and
+    /// held the text named like the table.
+    struct CopyText {
+        bool found = false;
+        std::optional<std::string> text;
+    };
+    /// One copy of a table by its file name ("shopconfig"). The resource manager provides it.
+    using TextSource = std::function<CopyText(std::string_view tableName, TableCopy copy)>;
 
     /// A table that did not load: its file name, the 1-based line at fault (0 for none) and why.
     struct Failure {
@@ -61,11 +76,14 @@ public:
     /// reported. An empty or absent text gives no table.
     void OnTextFileLoaded(std::string_view fileName, std::optional<std::string_view> text);
 
+    /// The tables that no copy of loaded, in loading order.
     const std::vector<Failure>& Failures() const { return failures; }
 
 private:
     const LocalDataMapBase* Find(std::type_index type) const;
-    void Fail(std::string_view table, int line, std::string message);
+    /// Registers the table read from `text`; nothing, or why it does not read.
+    std::optional<Failure> Read(std::string_view fileName, std::optional<std::string_view> text);
+    void Fail(Failure failure);
 
     std::map<std::type_index, std::unique_ptr<LocalDataMapBase>> mapDataDic;
     TextSource textSource;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -19,6 +20,14 @@ namespace Quenvar {
 namespace {
 
 constexpr float VibrationStrength = 0.75f;
+
+/// Set by a hang-up (the terminal that started the game closing): read as a quit by the next frame, so the
+/// game saves and leaves as it does for SIGTERM, which SDL turns into a quit itself.
+volatile std::sig_atomic_t hungUp = 0;
+
+void OnHangUp(int) {
+    hungUp = 1;
+}
 constexpr Host::Size FallbackDisplay{1080, 1920};
 
 std::string NoDisplay(std::string_view reason) {
@@ -28,15 +37,21 @@ std::string NoDisplay(std::string_view reason) {
         reason);
 }
 
-Host::Size ChosenSize() {
+/// The display's area that the desktop's own bars leave, if it can tell.
+std::optional<WindowSize::Placement> UsableArea() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+    return WindowSize::Placement{usable.x, usable.y, {usable.w, usable.h}};
+}
+
+/// The size asked for in the settings, else a portrait that fits the display.
+Host::Size ChosenSize(const std::optional<WindowSize::Placement>& usable) {
     std::string chosen = Settings::Current().Get("WINDOW");
     if (!chosen.empty()) {
         if (auto size = WindowSize::Parse(chosen)) return *size;
         Log::Warning("QUENVAR_WINDOW should be WIDTHxHEIGHT, not {}", chosen);
     }
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return WindowSize::PortraitFitting(FallbackDisplay);
-    return WindowSize::PortraitFitting({usable.w, usable.h});
+    return WindowSize::PortraitFitting(usable ? usable->size : FallbackDisplay);
 }
 
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& key) {
@@ -69,6 +84,10 @@ DesktopHost::DesktopHost() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    struct sigaction hangUp {};
+    hangUp.sa_handler = OnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
 
     // The display's size is known only once video is up, so the window is sized after that.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplay(SDL_GetError()));
@@ -81,15 +100,38 @@ DesktopHost::DesktopHost() {
     }
     SdlWindow::Options options;
     options.title = "Quenvar Music";
-    options.size = ChosenSize();
+    std::optional<WindowSize::Placement> usable = UsableArea();
+    options.size = ChosenSize(usable);
+    // A size larger than the display is fitted to it, so that the top bar and the tabs stay in reach.
+    if (usable) {
+        WindowSize::Placement placed = WindowSize::Centred(options.size, *usable);
+        options.size = placed.size;
+        options.position = std::pair{placed.x, placed.y};
+    }
     options.resizable = true;
     options.vsync = true;
     window = std::make_unique<SdlWindow>(options);
+    if (usable) FitFrameInside(*usable);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_StopTextInput();
     OpenHaptics();
     audio = std::make_unique<SdlAudioDevice>();
     lastPresent = SystemSeconds();
+}
+
+void DesktopHost::FitFrameInside(const WindowSize::Placement& usable) {
+    // The desktop's decorations are known only once the window is up; they must fit on the display too.
+    WindowSize::Borders borders;
+    if (SDL_GetWindowBordersSize(window->Window(), &borders.top, &borders.left, &borders.bottom,
+                                 &borders.right) != 0)
+        return;
+    int width = 0, height = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    SDL_GetWindowPosition(window->Window(), &x, &y);
+    WindowSize::Placement placed = WindowSize::Centred({width, height}, usable, borders);
+    if (placed.size != Host::Size{width, height})
+        SDL_SetWindowSize(window->Window(), placed.size.width, placed.size.height);
+    if (placed.x != x || placed.y != y) SDL_SetWindowPosition(window->Window(), placed.x, placed.y);
 }
 
 AudioDevice* DesktopHost::Audio() {
@@ -118,7 +160,15 @@ Host::Size DesktopHost::PixelSize() const {
     return window->PixelSize();
 }
 
+bool DesktopHost::ShowError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::optional<HostEvent> DesktopHost::NextEvent() {
+    if (hungUp) {
+        hungUp = 0;
+        pending.push_back({HostEvent::Kind::Quit});
+    }
     SDL_Event event;
     while (pending.empty() && SDL_PollEvent(&event)) Translate(event);
     if (pending.empty()) return std::nullopt;

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "engine/host/Host.h"
+#include "engine/host/WindowSize.h"
 
 union SDL_Event;
 struct _SDL_Haptic;
@@ -17,7 +19,7 @@ class SdlWindow;
 
 /// The Linux desktop: a resizable portrait window (QUENVAR_WINDOW "WxH", else 9:16 fitted to the display),
 /// the mouse as finger 0 and touches as fingers 1 and up, Escape as the back key, focus loss and minimising
-/// as the app going to the background, and SIGTERM as closing the window.
+/// as the app going to the background, and SIGTERM or SIGHUP as closing the window.
 class DesktopHost : public Host {
 public:
     /// Installs the settings from the environment and opens the window. Throws a clear error when there
@@ -25,6 +27,10 @@ public:
     DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     ~DesktopHost() override;
+
+    /// Tells the player, in a message box of the desktop, why the game cannot start; it returns once
+    /// they have closed it. False when there is no desktop to show it on. Needs no window of the game's.
+    static bool ShowError(const std::string& title, const std::string& text);
 
     Size PixelSize() const override;
     std::optional<HostEvent> NextEvent() override;
@@ -53,6 +59,8 @@ private:
     void Focus(bool inFront);
     int FingerFor(std::int64_t touchFinger, bool add);
     void OpenHaptics();
+    /// Shrinks and moves the window so that it fits in `usable` with the desktop's borders round it.
+    void FitFrameInside(const WindowSize::Placement& usable);
 
     std::unique_ptr<SdlWindow> window;
     /// The sound device plugs in here; until then the game runs silent.

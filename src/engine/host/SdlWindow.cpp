@@ -20,12 +20,12 @@ SdlWindow::SdlWindow(const Options& options) {
     bool opengl = options.driver != "dummy";
     Uint32 flags = (opengl ? SDL_WINDOW_OPENGL : 0) | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                    (options.hidden ? SDL_WINDOW_HIDDEN : 0) | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.size.width, options.size.height, flags);
+    auto [x, y] =
+        options.position.value_or(std::pair{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)});
+    window = SDL_CreateWindow(options.title.c_str(), x, y, options.size.width, options.size.height, flags);
     if (!window && opengl) {
-        window =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.size.width, options.size.height, flags & ~Uint32(SDL_WINDOW_OPENGL));
+        window = SDL_CreateWindow(options.title.c_str(), x, y, options.size.width, options.size.height,
+                                  flags & ~Uint32(SDL_WINDOW_OPENGL));
     }
     if (!window) {
         std::string reason = SDL_GetError();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/host/Host.h"
 #include "engine/render/SdlRenderer.h"
@@ -18,6 +20,8 @@ public:
         std::string driver;
         std::string title;
         Host::Size size;
+        /// Where its top left corner goes on the desktop; centred on the display when not given.
+        std::optional<std::pair<int, int>> position;
         bool resizable = false;
         bool hidden = false;
         bool vsync = false;

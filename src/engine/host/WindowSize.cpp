@@ -35,4 +35,14 @@ Host::Size PortraitFitting(Host::Size display) {
     return {std::max(1, int(width)), std::max(1, int(height))};
 }
 
+Placement Centred(Host::Size wanted, Placement area, Borders borders) {
+    int aroundWidth = borders.left + borders.right, aroundHeight = borders.top + borders.bottom;
+    double roomWidth = std::max(1, area.size.width - aroundWidth);
+    double roomHeight = std::max(1, area.size.height - aroundHeight);
+    double scale = std::min({1.0, roomWidth / wanted.width, roomHeight / wanted.height});
+    Host::Size size{std::max(1, int(wanted.width * scale)), std::max(1, int(wanted.height * scale))};
+    return {area.x + (area.size.width - size.width - aroundWidth) / 2 + borders.left,
+            area.y + (area.size.height - size.height - aroundHeight) / 2 + borders.top, size};
+}
+
 }  // namespace Quenvar::WindowSize

@@ -147,6 +147,8 @@ struct Http::Transfer {
     std::optional<PartFile> part;
     bool tooLarge = false;
     bool fileFailed = false;
+    /// When it was sent, or when its last byte came: the request's stall bound counts from here.
+    std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
 
     /// Set once the outcome is known: at once for a request that could not be sent, else when curl is done.
     std::optional<HttpReply> reply;
@@ -187,6 +189,7 @@ struct Http::Transfer {
             transfer.body.append(data, bytes);
         }
         transfer.received += bytes;
+        transfer.lastByte = std::chrono::steady_clock::now();
         return bytes;
     }
 
@@ -319,6 +322,16 @@ struct Http::Impl {
             CURLcode result = message->data.result;
             curl_multi_remove_handle(multi, message->easy_handle);
             transfer->Complete(result);
+        }
+        // A transfer that has gone quiet for its stall bound ends, however long it has run in all.
+        auto now = std::chrono::steady_clock::now();
+        for (auto& [id, transfer] : transfers) {
+            auto stall = transfer->request.stallTimeout;
+            if (transfer->reply || stall.count() <= 0 || now - transfer->lastByte < stall) continue;
+            curl_multi_remove_handle(multi, transfer->easy);
+            transfer->part.reset();
+            transfer->Fail(HttpError::Timeout,
+                           fmt::format("no byte came for {} ms", std::int64_t(stall.count())));
         }
     }
 

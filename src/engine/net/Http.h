@@ -27,7 +27,7 @@ enum class HttpError {
     Refused,
     /// No connection, a broken one, a name that does not resolve, a certificate that does not verify.
     Network,
-    /// The request outlasted its time-out.
+    /// The request outlasted its time-out, or went too long without a byte.
     Timeout,
     /// The reply's body grew past the request's bound.
     TooLarge,
@@ -37,6 +37,7 @@ enum class HttpError {
 
 struct HttpRequest {
     static constexpr std::chrono::milliseconds DefaultTimeout{30'000};
+    static constexpr std::chrono::milliseconds DefaultStallTimeout{30'000};
     static constexpr std::uint64_t DefaultMaxBytes = 64ull << 20;
 
     HttpMethod method = HttpMethod::Get;
@@ -45,8 +46,12 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     /// Sent with `Post` and `Put`.
     std::string body;
-    /// For the whole request, connection and redirects included; zero for none.
+    /// For the whole request, connection and redirects included; zero for none. Calls are bounded so; a
+    /// download of a file sets none, so that a slow but steady connection can finish it.
     std::chrono::milliseconds timeout = DefaultTimeout;
+    /// How long the request may wait for its connection, or for the next byte once it has one, before it
+    /// times out; zero for no bound. This is what ends a download whose connection has gone quiet.
+    std::chrono::milliseconds stallTimeout = DefaultStallTimeout;
     /// The most bytes of body that the reply may bring.
     std::uint64_t maxBytes = DefaultMaxBytes;
     /// When set, a successful reply's body goes to this file instead of memory. It arrives in a file beside

@@ -9,7 +9,10 @@ namespace Quenvar {
 /// Online means that something at the other end accepted it.
 class TcpProbe {
 public:
-    /// Starts connecting to `host:port`; a probe of an empty or malformed address never answers.
+    /// Starts connecting to `host:port`, where the host is a numeric address or a name. A name is looked
+    /// up on a thread of its own, so that a slow resolver never holds up a frame; until it has answered
+    /// and the connection been accepted, the probe reads as not answered. A probe of an empty or
+    /// malformed address never answers.
     explicit TcpProbe(const std::string& hostAndPort);
     TcpProbe(const TcpProbe&) = delete;
     ~TcpProbe();
@@ -18,8 +21,9 @@ public:
     bool Answered();
 
 private:
-    int socket = -1;
-    bool answered = false;
+    /// The sockets being connected, shared with the name lookup, which may finish after the probe is gone.
+    struct Attempt;
+    std::shared_ptr<Attempt> attempt;
 };
 
 }  // namespace Quenvar

@@ -18,6 +18,11 @@ std::uint8_t Channel(float value) {
 
 }  // namespace
 
+float EdgeFade::At(float x) const {
+    if (width <= 0) return 1;
+    return std::clamp((x - left) / width, 0.0f, 1.0f) * std::clamp((right - x) / width, 0.0f, 1.0f);
+}
+
 VertexColor VertexColor::Premultiplied(Color color) {
     float alpha = std::clamp(color.a, 0.0f, 1.0f);
     return {Channel(color.r * alpha), Channel(color.g * alpha), Channel(color.b * alpha), Channel(alpha)};
@@ -43,6 +48,7 @@ void DrawList::Clear() {
     clips.front() = bounds;
     clipStack.resize(1);
     sortKey = 0;
+    edgeFade = {};
 }
 
 void DrawList::PushClip(PixelRect pixels) {
@@ -94,16 +100,59 @@ void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> adde
 
 void DrawList::AddQuad(const Texture& texture, const Vec2 (&corners)[4], Rect uv, Color color) {
     if (!texture || color.a <= 0 || CurrentClip().Empty()) return;
+    Vec2 from = ClampUv(uv.Min()), to = ClampUv(uv.Max());
+    if (edgeFade.width > 0) return AddFadedQuad(texture, corners, from, to, color);
     VertexColor tint = VertexColor::Premultiplied(color);
     std::uint32_t first = Begin(texture, 6);
     // Corners go round the quad from the top left of the picture: (u0,v0) (u1,v0) (u1,v1) (u0,v1).
-    Vec2 from = ClampUv(uv.Min()), to = ClampUv(uv.Max());
     float u0 = from.x, v0 = from.y, u1 = to.x, v1 = to.y;
     vertices.push_back({corners[0], tint, {u0, v0}});
     vertices.push_back({corners[1], tint, {u1, v0}});
     vertices.push_back({corners[2], tint, {u1, v1}});
     vertices.push_back({corners[3], tint, {u0, v1}});
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + i);
+}
+
+void DrawList::AddFadedQuad(const Texture& texture, const Vec2 (&corners)[4], Vec2 uvFrom, Vec2 uvTo,
+                            Color color) {
+    // The quad is cut into upright strips across its top edge (corner 0 to 1) and its bottom edge (corner 3
+    // to 2), at every column where the fade's slope starts or ends: between cuts the fade is linear, as
+    // the colours between two corners are.
+    Vec2 top0 = corners[0], top1 = corners[1], bottom0 = corners[3], bottom1 = corners[2];
+    float cuts[6] = {0, 1, 1, 1, 1, 1};
+    int count = 1;
+    float span = top1.x - top0.x;
+    // Only an upright quad can be cut by columns; a turned one fades by its corners alone.
+    bool upright = std::abs(span) > 1e-4f && std::abs(bottom1.x - bottom0.x - span) < 1e-3f &&
+                   std::abs(bottom0.x - top0.x) < 1e-3f;
+    if (upright) {
+        float columns[4] = {edgeFade.left, edgeFade.left + edgeFade.width, edgeFade.right - edgeFade.width,
+                            edgeFade.right};
+        // Kept in order as they come, by insertion: there are four at most.
+        for (float column : columns) {
+            float t = (column - top0.x) / span;
+            if (!(t > 0 && t < 1)) continue;
+            int at = count++;
+            for (; at > 1 && cuts[at - 1] > t; --at) cuts[at] = cuts[at - 1];
+            cuts[at] = t;
+        }
+    }
+    cuts[count++] = 1;
+    std::uint32_t first = Begin(texture, std::size_t(count - 1) * 6);
+    for (int i = 0; i < count; ++i) {
+        float t = cuts[i];
+        Vec2 top = top0 + (top1 - top0) * t, bottom = bottom0 + (bottom1 - bottom0) * t;
+        float u = uvFrom.x + (uvTo.x - uvFrom.x) * t;
+        Color topColor = color, bottomColor = color;
+        topColor.a *= edgeFade.At(top.x);
+        bottomColor.a *= edgeFade.At(bottom.x);
+        vertices.push_back({top, VertexColor::Premultiplied(topColor), {u, uvFrom.y}});
+        vertices.push_back({bottom, VertexColor::Premultiplied(bottomColor), {u, uvTo.y}});
+    }
+    for (std::uint32_t i = 0; i + 1 < std::uint32_t(count); ++i) {
+        std::uint32_t a = first + 2 * i;
+        for (std::uint32_t corner : {a, a + 2, a + 3, a, a + 3, a + 1}) indices.push_back(corner);
+    }
 }
 
 void DrawList::AddRect(const Texture& texture, const Transform2D& toPixels, Rect local, Rect uv,

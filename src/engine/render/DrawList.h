@@ -30,6 +30,18 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// Pixel columns towards whose edges drawing fades out: fully drawn from `left + width` to `right - width`,
+/// fading linearly to nothing at `left` and at `right`. A width of 0 fades nothing.
+struct EdgeFade {
+    float left = 0;
+    float right = 0;
+    float width = 0;
+
+    /// How much of a colour at pixel column `x` is drawn, from 0 to 1.
+    float At(float x) const;
+    constexpr bool operator==(const EdgeFade&) const = default;
+};
+
 /// What to draw this frame: textured, coloured triangles, each under a clip rectangle and a sort key.
 /// Drawing sorts by key (keeping the order of equal keys) and sends runs that share a texture and a clip
 /// as one batch. Cleared lists keep their memory, so a steady frame allocates nothing.
@@ -50,6 +62,9 @@ public:
     PixelRect CurrentClip() const { return clips[clipStack.back()]; }
     /// The output's size, which bounds every clip. The renderer sets it before each frame.
     void SetBounds(int width, int height);
+    /// Quads added from now on fade out towards the fade's edges: each is cut where the fade's slopes
+    /// begin and end, so that its corners carry the fade exactly. Other triangles are drawn as given.
+    void SetEdgeFade(EdgeFade fade) { edgeFade = fade; }
 
     /// Triangles by index into `vertices`, three indices each. Indices out of range drop the whole call.
     void AddTriangles(const Texture& texture, std::span<const Vertex> vertices,
@@ -85,6 +100,8 @@ private:
     /// Starts or extends the command for `texture` under the current key and clip; returns the index of
     /// the first new vertex.
     std::uint32_t Begin(const Texture& texture, std::size_t indexCount);
+    /// `AddQuad` under the edge fade.
+    void AddFadedQuad(const Texture& texture, const Vec2 (&corners)[4], Vec2 uvFrom, Vec2 uvTo, Color color);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -93,6 +110,7 @@ private:
     std::vector<std::uint32_t> clipStack;
     std::vector<std::uint32_t> order;
     std::uint64_t sortKey = 0;
+    EdgeFade edgeFade;
 };
 
 /// Sort keys: what draws first has the smaller key. A camera's pass holds its sprites, ordered by sorting

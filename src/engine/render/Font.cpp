@@ -18,8 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view GameFace = "Quicksand-Medium";
-constexpr std::string_view BuiltInFace = "LiberationSans-Regular";
-constexpr std::string_view BuiltInBoldFace = "LiberationSans-Bold";
+/// The built-in "Arial" is the game's own face, which draws Vietnamese too: a screen in either language
+/// reads as one family, in the weights its labels ask for.
+constexpr std::string_view BuiltInFace = GameFace;
+constexpr std::string_view BuiltInBoldFace = "Quicksand-Bold";
 /// Has the symbols the game's face lacks (★ ♪ ♥) and every Latin letter.
 constexpr std::string_view SymbolFace = "DejaVuSans";
 
@@ -27,7 +29,6 @@ constexpr std::string_view SymbolFace = "DejaVuSans";
 /// and tools work before the content is built.
 std::vector<fs::path> FontFolders() {
     return {Settings::Current().AssetsDir() / "Resources" / "Fonts", "/usr/share/fonts/truetype/quicksand",
-            "/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation",
             "/usr/share/fonts/truetype/dejavu"};
 }
 

@@ -30,14 +30,15 @@ public:
         int lineSkip = 0;
     };
 
-    /// "Quicksand-Medium", "Quicksand-Bold", "Arial" (the built-in sans serif), "Arial Bold"; a trailing
-    /// ".ttf" is ignored. Null when no such font is installed.
+    /// "Quicksand-Medium", "Quicksand-Bold", "Arial" (the built-in face), "Arial Bold"; a trailing ".ttf"
+    /// is ignored. Null when no such font is installed.
     static const Font* Find(std::string_view name);
     /// The game's text face.
     static const Font& Default();
-    /// The built-in sans serif, for text in languages that the game's face draws poorly.
+    /// The built-in face, which labels in another language than English are set in: the game's own, which
+    /// draws Vietnamese as well.
     static const Font& BuiltIn();
-    /// The built-in sans serif in the weight of `face` (null is the game's face): bold for a bold face, so
+    /// The built-in face in the weight of `face` (null is the game's face): bold for a bold face, so
     /// that a title set in it for another language keeps its weight.
     static const Font& BuiltInLike(const Font* face);
     /// Opens a font file directly, with the usual fallbacks. Null when it cannot be read.

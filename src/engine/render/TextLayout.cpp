@@ -8,6 +8,9 @@
 namespace Quenvar {
 namespace {
 
+/// Words up to this long are measured in one go with the line before them.
+constexpr std::size_t ShortWordBytes = 64;
+
 /// Lines of one paragraph, as byte ranges of the whole text.
 struct Breaker {
     const Font& font;
@@ -16,7 +19,10 @@ struct Breaker {
     float maxWidth;
     std::vector<TextLayout::Line>& lines;
 
+    std::size_t& measured;
+
     int Width(std::size_t begin, std::size_t end) const {
+        measured += end - begin;
         return font.LineWidth(text.substr(begin, end - begin), size);
     }
 
@@ -25,22 +31,50 @@ struct Breaker {
         lines.push_back({begin, end, 0, 0, Width(begin, end)});
     }
 
+    /// Where the character at `at` ends; a mark goes with the letter it sits on.
+    std::size_t NextCharacter(std::size_t at, std::size_t end) const {
+        Utf8::Next(text, at);
+        while (at < end) {
+            std::size_t peek = at;
+            if (!Utf8::IsCombining(Utf8::Next(text, peek))) break;
+            at = peek;
+        }
+        return std::min(at, end);
+    }
+
+    /// The end of the longest run of whole characters from `begin` that fits, or `begin` when not even the
+    /// first does. Runs of doubling length are measured, and the last step halved, so that a word far
+    /// longer than a line costs about what one line holds, not its whole length at every line.
+    std::size_t FitEnd(std::size_t begin, std::size_t end) const {
+        std::size_t fits = begin, past = end;
+        for (std::size_t step = 1; fits < end; step *= 2) {
+            std::size_t probe = fits;
+            for (std::size_t i = 0; i < step && probe < end; ++i) probe = NextCharacter(probe, end);
+            if (Width(begin, probe) > maxWidth) {
+                past = probe;
+                break;
+            }
+            fits = probe;
+        }
+        if (fits >= end) return fits;
+        // The answer lies between `fits` (fits) and `past` (does not): halve over the characters between.
+        std::vector<std::size_t> ends;
+        for (std::size_t at = fits; at < past;) ends.push_back(at = NextCharacter(at, past));
+        std::size_t low = 0, high = ends.size() - 1;  // ends[high] == past does not fit
+        while (low < high) {
+            std::size_t middle = (low + high) / 2;
+            if (Width(begin, ends[middle]) <= maxWidth)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low == 0 ? fits : ends[low - 1];
+    }
+
     /// The longest run of whole characters from `begin` that fits, and always at least one.
     std::size_t FitCharacters(std::size_t begin, std::size_t end) const {
-        std::size_t fits = begin;
-        for (std::size_t at = begin; at < end;) {
-            std::size_t next = at;
-            Utf8::Next(text, next);
-            // A mark goes with the letter it sits on.
-            while (next < end) {
-                std::size_t peek = next;
-                if (!Utf8::IsCombining(Utf8::Next(text, peek))) break;
-                next = peek;
-            }
-            if (fits > begin && Width(begin, next) > maxWidth) break;
-            fits = at = next;
-        }
-        return fits;
+        std::size_t fits = FitEnd(begin, end);
+        return fits > begin ? fits : NextCharacter(begin, end);
     }
 
     void Paragraph(std::size_t begin, std::size_t end) {
@@ -53,7 +87,10 @@ struct Breaker {
             while (wordEnd < end && text[wordEnd] != ' ') ++wordEnd;
             std::size_t spacesEnd = wordEnd;
             while (spacesEnd < end && text[spacesEnd] == ' ') ++spacesEnd;
-            if (Width(lineStart, wordEnd) <= maxWidth) {
+            // A long word is measured only as far as a line reaches, not whole at each of its lines.
+            bool fits = wordEnd - at <= ShortWordBytes ? Width(lineStart, wordEnd) <= maxWidth
+                                                       : FitEnd(lineStart, wordEnd) == wordEnd;
+            if (fits) {
                 at = spacesEnd;
                 continue;
             }
@@ -85,7 +122,7 @@ TextLayout Set(std::string text, const TextStyle& style, Vec2 box, int size) {
     layout.lineHeight = float(layout.metrics.lineSkip) * style.lineSpacing;
 
     std::string_view all = layout.text;
-    Breaker breaker{*layout.font, all, size, style.wrap ? box.x : 0, layout.lines};
+    Breaker breaker{*layout.font, all, size, style.wrap ? box.x : 0, layout.lines, layout.measuredBytes};
     for (std::size_t begin = 0;;) {
         std::size_t newline = all.find('\n', begin);
         std::size_t end = newline == all.npos ? all.size() : newline;

@@ -47,6 +47,9 @@ struct TextLayout {
     float height = 0;
     /// Characters on lines that fit inside the box's height (all of them when the box has no height).
     std::size_t visibleCharacters = 0;
+    /// Bytes of text measured to break the lines: what the layout cost, which grows with the text's length
+    /// and never with its square.
+    std::size_t measuredBytes = 0;
 
     /// Sets `text` in a box of `box` pixels (0 for no limit).
     static TextLayout Make(std::string_view text, const TextStyle& style, Vec2 box);

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,10 +20,14 @@ void Apply(const CanvasGroup& group, CanvasWalkState& state) {
         group.IgnoreParentGroups() ? group.BlocksRaycasts() : state.blocksRaycasts && group.BlocksRaycasts();
 }
 
-void Clip(const RectTransform& rect, CanvasWalkState& state) {
+void Clip(const RectTransform& rect, const RectMask& mask, CanvasWalkState& state) {
     Rect area = rect.WorldRect();
     state.clip = state.clipped ? state.clip.Intersect(area) : area;
     state.clipped = true;
+    if (mask.Fade() > 0) {
+        state.fadeArea = area;
+        state.fadeWidth = mask.Fade() * std::abs(rect.Object().WorldScale().x);
+    }
 }
 
 void WalkBelow(const SceneObject& object, CanvasWalkState state, CanvasVisitor& visitor, bool isStart) {
@@ -35,23 +41,23 @@ void WalkBelow(const SceneObject& object, CanvasWalkState state, CanvasVisitor& 
             return;
         if (Graphic* graphic = parts.graphic; graphic && graphic->IsLive()) visitor.Visit(*graphic, state);
         if (object.ChildCount() == 0) return;
-        if (RectMask* mask = parts.mask; mask && mask->IsLive()) Clip(*rect, state);
+        if (RectMask* mask = parts.mask; mask && mask->IsLive()) Clip(*rect, *mask, state);
     } else {
         // Two of a kind on one object: look at every component.
-        bool masks = false;
+        RectMask* mask = nullptr;
         for (auto& component : object.Components()) {
             if (!component->IsLive()) continue;
             if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) Apply(*group, state);
             if (auto* canvas = dynamic_cast<Canvas*>(component.get());
                 canvas && !isStart && canvas->IsLayer())
                 return;
-            masks = masks || dynamic_cast<RectMask*>(component.get());
+            if (auto* found = dynamic_cast<RectMask*>(component.get()); found && !mask) mask = found;
         }
         for (auto& component : object.Components())
             if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && component->IsLive())
                 visitor.Visit(*graphic, state);
         if (object.ChildCount() == 0) return;
-        if (masks && rect) Clip(*rect, state);
+        if (mask && rect) Clip(*rect, *mask, state);
     }
     for (SceneObject* child : object.Children()) WalkBelow(*child, state, visitor, false);
 }

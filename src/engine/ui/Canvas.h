@@ -19,6 +19,10 @@ struct CanvasWalkState {
     /// Whether it lies inside a rectangle mask, and the mask's rectangle in interface space.
     bool clipped = false;
     Rect clip;
+    /// The nearest fading mask above it: its rectangle in interface space, and how many pixels inside its
+    /// left and right edges the graphic fades over (0 for no fade).
+    Rect fadeArea;
+    float fadeWidth = 0;
 };
 
 /// Receives the graphics of a canvas in drawing order, back to front.

@@ -163,6 +163,7 @@ struct DrawVisitor : CanvasVisitor {
     float screenHeight;
     bool clipPushed = false;
     Rect clip;
+    EdgeFade fade;
 
     DrawVisitor(UiDrawContext& context, Rect screen)
         : context(context), screen(screen), screenHeight(screen.height) {}
@@ -178,12 +179,17 @@ struct DrawVisitor : CanvasVisitor {
             clip = state.clip;
             if (clipPushed) context.List().PushClip(ToPixelRect(clip, screenHeight));
         }
+        EdgeFade wanted;
+        if (state.fadeWidth > 0)
+            wanted = {state.fadeArea.x, state.fadeArea.x + state.fadeArea.width, state.fadeWidth};
+        if (!(wanted == fade)) context.List().SetEdgeFade(fade = wanted);
         graphic.Draw(context, state.alpha);
     }
 
     void Finish() {
         if (clipPushed) context.List().PopClip();
         clipPushed = false;
+        if (fade.width > 0) context.List().SetEdgeFade(fade = {});
     }
 };
 

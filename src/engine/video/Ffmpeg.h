@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-/// The argument lists that the video player and the conversions start the `ffmpeg` and `ffprobe` programs
+/// The argument lists that the video player starts the `ffmpeg` and `ffprobe` programs
 /// with, and the reading of what they answer. Addresses are checked here, once: only local files and
 /// http(s) addresses are taken, and each program may open only the protocols its address needs, so that
 /// a remote playlist cannot make it read a local file, nor a local one reach the network.

@@ -32,17 +32,23 @@ TEST_F(ResourceMgr, KeepsEachKindUnderItsOwnKeyAndLoadsItOnce) {
         EXPECT_FALSE(resources.GetResourceByPath<TextAsset>(path)) << path;
 }
 
-TEST_F(ResourceMgr, ThePackageIsTakenFromTheDownloadedCopyFirst) {
+TEST_F(ResourceMgr, EachCopyOfATableAnswersForItself) {
+    using Data::TableCopy;
+    auto text = [&](TableCopy copy) { return resources.LoadConfigText("shopconfig", copy).text; };
+    EXPECT_FALSE(resources.LoadConfigText("shopconfig", TableCopy::BuiltIn).found);
     WritePackage(BuiltIn() / "configs/shopconfig", {{"shopconfig.txt", "built-in"}});
-    EXPECT_EQ(resources.LoadConfigText("shopconfig"), "built-in");
+    EXPECT_EQ(text(TableCopy::BuiltIn), "built-in");
+    EXPECT_FALSE(resources.LoadConfigText("shopconfig", TableCopy::Downloaded).found);
     WritePackage(Downloaded() / "configs/shopconfig", {{"shopconfig.txt", "downloaded"}});
-    EXPECT_EQ(resources.LoadConfigText("shopconfig"), "downloaded");
+    EXPECT_EQ(text(TableCopy::Downloaded), "downloaded");
+    EXPECT_EQ(text(TableCopy::BuiltIn), "built-in");
 
-    // A package that is damaged, or lacks its text, still answers.
+    // A package that is damaged, or lacks its text, is there but gives nothing.
     Write(Downloaded() / "configs/shopconfig", "not a zip");
-    EXPECT_EQ(resources.LoadConfigText("shopconfig"), std::nullopt);
+    EXPECT_TRUE(resources.LoadConfigText("shopconfig", TableCopy::Downloaded).found);
+    EXPECT_EQ(text(TableCopy::Downloaded), std::nullopt);
     WritePackage(Downloaded() / "configs/shopconfig", {{"other.txt", "x"}});
-    EXPECT_EQ(resources.LoadConfigText("shopconfig"), std::nullopt);
+    EXPECT_EQ(text(TableCopy::Downloaded), std::nullopt);
 
     int failed = 0;
     resources.GetResourceByPath<TextAsset>(

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "support/FakeHost.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
+#include "support/WritePackage.h"
 
 namespace Quenvar::Music {
 
@@ -50,20 +50,6 @@ protected:
         auto bytes = Files::Read(file);
         if (!bytes) throw std::runtime_error("cannot read " + file.string());
         return *bytes;
-    }
-
-    /// A package file holding `entries` (name → bytes).
-    static void WritePackage(const std::filesystem::path& file,
-                             const std::map<std::string, std::string>& entries) {
-        std::filesystem::create_directories(file.parent_path());
-        int error = 0;
-        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        ASSERT_NE(archive, nullptr);
-        for (const auto& [name, bytes] : entries) {
-            zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-            ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
-        }
-        ASSERT_EQ(zip_close(archive), 0);
     }
 
     /// The bytes of a PNG of one colour, `size` pixels square, so that pictures can be told apart by size.

@@ -45,9 +45,10 @@ TEST_F(Texts, ALocalisedLabelFollowsTheLanguageWithItsParametersAndFaces) {
     language = 1;
     TextLocaliserUI::ReloadAll();
     EXPECT_EQ(label->Text(), "Cần tải 512 KB để vào game!");
-    // The built-in face draws every Vietnamese letter, in the weight of the label's own face.
+    // The built-in face is the game's own, which draws every Vietnamese letter: the label keeps its face
+    // and its weight.
     ASSERT_NE(label->GetFont(), nullptr);
-    EXPECT_NE(label->GetFont(), own);
+    EXPECT_EQ(label->GetFont(), own);
     EXPECT_TRUE(label->GetFont()->IsBold());
     EXPECT_EQ(label->GetFont(), &Font::BuiltInLike(own));
     EXPECT_NE(label->GetFont(), &Font::BuiltIn());

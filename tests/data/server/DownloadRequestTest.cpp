@@ -97,6 +97,27 @@ TEST_F(Downloading, ACancelledDownloadLeavesNoFile) {
     EXPECT_EQ(Http::Current().Pending(), 0u);
 }
 
+TEST_F(Downloading, ASlowButSteadyDownloadFinishesAndOneGoneQuietTimesOut) {
+    // Two seconds of bytes a fifth of a second apart, against a bound of one second without a byte.
+    server.Set("/steady", {.body = song, .pieces = 10, .pause = 200ms});
+    server.Set("/quiet", {.body = song, .pieces = 1, .holdAtEnd = true});
+    auto fetch = [&](const std::string& path) {
+        std::optional<HttpReply> reply;
+        Http::Current().Send({.url = server.Url(path), .timeout = {}, .stallTimeout = 1s}, Owner::Forever(),
+                             [&](HttpReply got) { reply = std::move(got); });
+        EXPECT_TRUE(FramesUntil([&] { return reply.has_value(); })) << path;
+        return reply.value_or(HttpReply{});
+    };
+    HttpReply steady = fetch("/steady");
+    EXPECT_TRUE(steady.Ok()) << steady.errorText;
+    EXPECT_EQ(steady.body, song);
+    auto start = std::chrono::steady_clock::now();
+    HttpReply quiet = fetch("/quiet");
+    EXPECT_EQ(quiet.error, HttpError::Timeout) << quiet.errorText;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "the bound counts from the last byte";
+    server.Release();
+}
+
 TEST_F(Downloading, AServerErrorStartsTheDownloadAgainAndOtherErrorsEndIt) {
     server.Set("/flaky", {.body = song, .failFirst = 1});
     auto flaky = Build("/flaky", "");

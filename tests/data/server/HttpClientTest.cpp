@@ -80,11 +80,36 @@ TEST_F(HttpClient, TheCatalogueAndItsConfigurationAreReadIntoTheirRecords) {
     EXPECT_TRUE(Lines(Log::Level::Error).empty());
 }
 
+TEST_F(HttpClient, ACatalogueRowThatDoesNotFitIsDroppedAndLoggedOnceAndTheRestKept) {
+    server.Set("/web/api/musics/metadata", {.body = R"([{"ID":1,"vId":"first"},
+                                                        {"ID":"two","vId":"a string id"},
+                                                        {"ID":3,"ge":"pop"},
+                                                        {"ID":4,"o":4294967296},
+                                                        "not a song",
+                                                        {"ID":6,"vId":"last"}])"});
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        auto catalogue = Settle(ContentServer::GetCatalogue());
+        ASSERT_TRUE(catalogue->value) << catalogue->error->message;
+        ASSERT_EQ(catalogue->value->size(), 2u);
+        EXPECT_EQ(catalogue->value->front().vId, "first");
+        EXPECT_EQ(catalogue->value->back().vId, "last");
+    }
+    // Each dropped row once, however often the catalogue is asked for.
+    std::vector<std::string> dropped;
+    for (const std::string& line : Lines(Log::Level::Warning))
+        if (line.find("dropped") != std::string::npos) dropped.push_back(line);
+    ASSERT_EQ(dropped.size(), 4u);
+    EXPECT_EQ(dropped[0], "catalogue row 1 (ID \"two\") dropped: the member \"ID\" is not a whole number");
+    EXPECT_EQ(dropped[1], "catalogue row 2 (ID 3) dropped: the member \"ge\" is not a list of texts");
+    EXPECT_EQ(dropped[2], "catalogue row 3 (ID 4) dropped: the member \"o\" is not a number in range");
+    EXPECT_EQ(dropped[3], "catalogue row 4 (ID none) dropped: a catalogue entry is not an object");
+}
+
 TEST_F(HttpClient, AFailedGetRejectsWithWhyAndIsLoggedButAnUnfitReplyIsNot) {
     Http::SetTimeOut(200ms);
     server.Set("/web/busy", {.status = 500, .body = "System maintenance"});
     server.Set("/web/slow", {.hold = true});
-    server.Set("/web/unfit", {.body = R"([{"ID":"three"}])"});
+    server.Set("/web/unfit", {.body = R"({"ID":3})"});
     struct Case {
         std::string path;
         std::string message;
@@ -94,7 +119,7 @@ TEST_F(HttpClient, AFailedGetRejectsWithWhyAndIsLoggedButAnUnfitReplyIsNot) {
     const Case cases[] = {
         {"busy", "System maintenance", 500, "Http error: System maintenance"},
         {"slow", "", 0, "Http error: Network error"},
-        {"unfit", "the member \"ID\" is not a whole number", 200, ""},
+        {"unfit", "the catalogue is not a list", 200, ""},
     };
     for (const Case& test : cases) {
         environment.Clear();

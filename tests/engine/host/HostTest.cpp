@@ -20,6 +20,34 @@ TEST(WindowSizeTest, ParsesSizesAndFitsPortraitToTheDisplay) {
     EXPECT_EQ(WindowSize::PortraitFitting({400, 1080}), (Host::Size{360, 640}));
 }
 
+TEST(WindowSizeTest, AWindowLargerThanTheDisplayIsFittedToItsUsableAreaInItsShapeAndCentred) {
+    using WindowSize::Placement;
+    // A 1600x1000 display whose desktop keeps a 40-unit bar at its top.
+    const Placement usable{0, 40, {1600, 960}};
+    struct Case {
+        Host::Size wanted;
+        WindowSize::Borders borders;
+        Placement placed;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {}, {530, 40, {540, 960}}},
+        {{720, 1280}, {}, {530, 40, {540, 960}}},
+        // One that fits is only centred.
+        {{540, 960}, {}, {530, 40, {540, 960}}},
+        {{400, 300}, {}, {600, 370, {400, 300}}},
+        // A title bar above it must fit too.
+        {{1080, 1920}, {30, 0, 0, 0}, {538, 70, {523, 930}}},
+        // Too wide rather than too tall.
+        {{3200, 500}, {}, {0, 395, {1600, 250}}},
+    };
+    for (const Case& test : cases) {
+        Placement placed = WindowSize::Centred(test.wanted, usable, test.borders);
+        EXPECT_EQ(placed, test.placed)
+            << test.wanted.width << "x" << test.wanted.height << " at " << placed.x << "," << placed.y << " "
+            << placed.size.width << "x" << placed.size.height;
+    }
+}
+
 TEST(DeviceServicesTest, OnlyPlainWebAddressesGoToTheBrowser) {
     for (const char* good : {"https://example.com", "http://example.com/a?b=c#d", "HTTPS://Example.com/x"})
         EXPECT_TRUE(DeviceServices::IsWebAddress(good)) << good;

@@ -93,6 +93,32 @@ TEST(DrawListTest, ColoursArePremultipliedAndFillsCoverTheirShare) {
     EXPECT_TRUE(list.Empty());
 }
 
+TEST(DrawListTest, AQuadUnderAnEdgeFadeIsCutWhereTheFadeTurnsAndFadesToNothingAtTheEdges) {
+    DrawList list;
+    Texture texture = Blank(4);
+    list.SetEdgeFade({100, 300, 20});
+    // From 90 (outside) to 200: cut at 100 and 120, where the left slope starts and ends.
+    Vec2 corners[4] = {{90, 0}, {200, 0}, {200, 10}, {90, 10}};
+    list.AddQuad(texture, corners, {0, 0, 1, 1}, Color::White());
+    auto vertices = list.Vertices();
+    ASSERT_EQ(vertices.size(), 8u);
+    EXPECT_EQ(list.TriangleCount(), 6u);
+    const float columns[] = {90, 100, 120, 200};
+    const std::uint8_t alphas[] = {0, 0, 255, 255};
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t row : {0u, 1u}) {
+            const Vertex& vertex = vertices[2 * i + row];
+            EXPECT_FLOAT_EQ(vertex.position.x, columns[i]);
+            EXPECT_EQ(vertex.color.a, alphas[i]) << "at " << columns[i];
+            EXPECT_NEAR(vertex.uv.x, (columns[i] - 90) / 110, 1e-5f);
+        }
+    }
+    EXPECT_FLOAT_EQ(EdgeFade({100, 300, 20}).At(290), 0.5f);
+    // With no fade a quad is one quad again.
+    list.Clear();
+    list.AddQuad(texture, corners, {0, 0, 1, 1}, Color::White());
+    EXPECT_EQ(list.Vertices().size(), 4u);
+}
 TEST(TextureTest, PicturesDecodePremultipliedAndDamagedOnesFailQuietly) {
     TempDir folder;
     Image image(2, 1);

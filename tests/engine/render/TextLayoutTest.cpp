@@ -37,6 +37,31 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndCutsWordsLongerThanALine) {
     EXPECT_FLOAT_EQ(paragraphs.lines[2].top, std::round(2 * paragraphs.lineHeight));
 }
 
+TEST_F(TextLayoutTest, AWordOfAHundredThousandLettersCostsItsLengthNotItsSquare) {
+    const Font& font = Font::Default();
+    float box = float(font.LineWidth("abcdefghijklmnopqrst", 32));
+    for (std::size_t length : {10'000u, 100'000u}) {
+        SCOPED_TRACE(length);
+        std::string word;
+        for (std::size_t i = 0; i < length; ++i) word += char('a' + i % 26);
+        auto layout = TextLayout::Make(word, style, {box, 0});
+        EXPECT_LT(layout.measuredBytes, 40 * word.size());
+        // Still cut where it must be: each line full, none too wide, nothing lost.
+        std::string joined;
+        for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+            std::string_view line = layout.LineText(layout.lines[i]);
+            joined += line;
+            EXPECT_LE(float(layout.lines[i].width), box);
+            if (i + 1 < layout.lines.size()) {
+                EXPECT_GT(
+                    float(font.LineWidth(word.substr(joined.size() - line.size(), line.size() + 1), 32)),
+                    box);
+            }
+        }
+        EXPECT_EQ(joined, word);
+    }
+}
+
 TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
     struct Case {
         TextAlign align;

@@ -12,7 +12,7 @@ using ::testing::HasSubstr;
 namespace {
 
 constexpr int kBeat = 480;  // ticks; at the default tempo a beat is half a second
-constexpr double kLeadIn = 2.0;
+constexpr double kLeadIn = 1.0;
 constexpr double kPiano = 0.005;  // when a piano note is heard after its note-on
 
 Levels::Level Make(const MidiBuilder& midi, int difficulty) {
@@ -38,9 +38,10 @@ TEST(Levels, RunsTooFastToTapKeepTheNotesOnTheBeat) {
                   kBeat / 2 - 1);    // off the beat first, each a tick late
     midi.Note(0, 1, 40, 8 * kBeat);  // an accompaniment is never a tile
     auto level = Make(midi, 2);
+    // A tick late is a millisecond late, give or take the rounding to milliseconds.
     EXPECT_THAT(Times(level),
-                ElementsAre(FloatNear(0.5f, 1e-3f), FloatNear(1.0f, 1e-3f), FloatNear(1.5f, 1e-3f),
-                            FloatNear(2.0f, 1e-3f), FloatNear(2.5f, 1e-3f)));
+                ElementsAre(FloatNear(0.5f, 2e-3f), FloatNear(1.0f, 2e-3f), FloatNear(1.5f, 2e-3f),
+                            FloatNear(2.0f, 2e-3f), FloatNear(2.5f, 2e-3f)));
     EXPECT_FLOAT_EQ(level.defaultSize, 10.0f);  // 20 times the half second between rows
     EXPECT_TRUE(Levels::Problems(level, 10.0).empty());
 }
@@ -92,7 +93,12 @@ TEST(Levels, ProblemsFindWhatTheGameCannotPlay) {
         {"comes before", [](Levels::Level& l) { l.tiles[2].posY = 2.2f; }, 4.0},
         {"after the audio", [](Levels::Level&) {}, 3.9},
         {"20 times", [](Levels::Level& l) { l.defaultSize = 12.0f; }, 4.0},
-        {"before 2 s", [](Levels::Level& l) { l.tiles[0].posY = 1.5f; }, 4.0},
+        {"before 1 s", [](Levels::Level& l) { l.tiles[0].posY = 0.5f; }, 4.0},
+        {"after 2.5 s",
+         [](Levels::Level& l) {
+             for (auto& tile : l.tiles) tile.posY += 1.0f;
+         },
+         5.0},
         {"share a row",
          [](Levels::Level& l) {
              l.tiles[2] = {Levels::Kind::Long, 2.5f, 0.5f, 1};

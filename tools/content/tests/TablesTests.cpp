@@ -113,9 +113,9 @@ std::map<std::string, std::string> Sound() {
          "5;RewardType_Gold;5\n6;RewardType_Gold;6\n7;RewardType_Diamon;7\n"},
         {"gamealbumconfig", "1;Album;Artist;album.png;album.png;CostType_Gold;500\n"},
         {"gamesongconfig",
-         "1;Free;0;A;1;one.png;0;;;;1\n2;Priced;1;B;2;two.png;0;SongUnlockType_Purchase;CostType_Gold;300;"
+         "1;Free;0;A;1;one.png;0;;;;1\n2;Priced;1;B;2;two.png;1;SongUnlockType_Purchase;CostType_Gold;300;"
          "2\n"},
-        {"purchaselevelconfig", "0;\n"},
+        {"purchaselevelconfig", "1;\n0;\n"},
         {"localisitionconfig", "gold_small;A little gold;Một ít vàng\n"},
         {"spinbonusconfig",
          "1;RewardType_Gold;1;1250\n2;RewardType_Gold;2;1250\n3;RewardType_Gold;3;1250\n"
@@ -167,6 +167,8 @@ TEST(Economy, RowsThatDoNotAddUpOrLeadNowhereAreFound) {
         {"gamesongconfig", "1;Free;0;A;1;one.png;0;;;;1", "1;Free;0;A;1;one.png;0;;;;5", "1 to 4"},
         {"gamealbumconfig", "CostType_Gold;500", "CostType_Free;500", "not paid in gold or diamonds"},
         {"gamesongconfig", "one.png;0;;;;1", "one.png;0;;CostType_Gold;;1", "unlocked by level has no price"},
+        {"gamesongconfig", "two.png;1;", "two.png;0;", "level 0 is a new player's"},
+        {"gamesongconfig", "", "3;Later;0;C;1;one.png;2;;;;1\n", "level 2 could only be reached by buying"},
         {"purchaselevelconfig", "0;", "3;", "no song belongs to level 3"},
         {"purchaselevelconfig", "0;", "0;CostType_Ads;5", "not paid in gold or diamonds"},
         {"adsrewardconfig", "7;RewardType_Diamon;7", "7;RewardType_Exp;7", "not gold or diamonds"},

@@ -13,6 +13,8 @@ namespace Quenvar::DeviceMusic {
 
 /// The message that ends a listing.
 inline constexpr std::string_view EndOfList = "null";
+/// Characters of a tag's text that a listing keeps; the rest of a longer one is cut, and "…" marks the cut.
+inline constexpr unsigned LongestText = 200;
 
 /// One song file, as its message describes it.
 struct Song {

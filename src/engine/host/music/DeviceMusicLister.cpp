@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/host/music/DeviceMusic.h"
 #include "engine/host/music/Mp3FileReader.h"
+#include "engine/host/music/SongMemory.h"
 
 namespace Quenvar {
 
@@ -80,7 +81,8 @@ struct DeviceMusicLister::Channel : std::enable_shared_from_this<Channel> {
     }
 };
 
-DeviceMusicLister::DeviceMusicLister(Post post) : channel(std::make_shared<Channel>()) {
+DeviceMusicLister::DeviceMusicLister(Post post)
+    : channel(std::make_shared<Channel>()), memory(std::make_shared<SongMemory>()) {
     channel->post = std::move(post);
 }
 
@@ -88,8 +90,9 @@ DeviceMusicLister::~DeviceMusicLister() {
     Stop();
 }
 
-void DeviceMusicLister::List(std::filesystem::path folder, Send send) {
+void DeviceMusicLister::List(std::filesystem::path folder, Send send, std::filesystem::path memoryFile) {
     Stop();
+    if (memoryFile != memory->File()) memory = std::make_shared<SongMemory>(std::move(memoryFile));
     std::uint64_t generation = channel->Reset(true);
     channel->send = std::move(send);
     cancelled = std::make_shared<std::atomic<bool>>(false);
@@ -100,7 +103,7 @@ void DeviceMusicLister::List(std::filesystem::path folder, Send send) {
         if (!error) folder = std::move(absolute);
     }
     try {
-        worker = std::thread(Walk, channel, generation, std::move(folder), cancelled);
+        worker = std::thread(Walk, channel, generation, std::move(folder), cancelled, memory);
     } catch (const std::system_error& failure) {
         // No thread, no songs; but the list that waits must still hear its end.
         Log::Error("Cannot start listing the music folder: {}", failure.what());
@@ -123,7 +126,8 @@ bool DeviceMusicLister::Busy() const {
 /// Every song is found before the first is read, since the ids depend on the whole set; then they are read
 /// and sent in path order.
 void DeviceMusicLister::Walk(std::shared_ptr<Channel> channel, std::uint64_t generation,
-                             std::filesystem::path folder, std::shared_ptr<std::atomic<bool>> cancelled) {
+                             std::filesystem::path folder, std::shared_ptr<std::atomic<bool>> cancelled,
+                             std::shared_ptr<SongMemory> memory) {
     BackgroundWork::Scope busy;
     const std::atomic<bool>& stop = *cancelled;
     std::vector<std::filesystem::path> files;
@@ -133,19 +137,33 @@ void DeviceMusicLister::Walk(std::shared_ptr<Channel> channel, std::uint64_t gen
     for (std::size_t i = 0; i < files.size() && !stop; ++i) {
         Contain("reading a device song", [&] {
             std::filesystem::path path = folder / files[i];
-            std::optional<Mp3FileReader::Info> info = reader.Read(path, stop);
-            if (!info) return;
+            std::string text = DeviceMusic::PathText(path);
+            // Stamped before reading, so that a file changed while it is read is read again next time.
+            std::optional<SongMemory::Stamp> stamp = SongMemory::StampOf(path);
+            std::optional<Mp3FileReader::Info> info;
+            if (stamp) info = memory->Find(text, *stamp);
+            if (!info) {
+                info = reader.Read(path, stop);
+                if (!info) return;
+                if (stamp) memory->Remember(text, *stamp, *info);
+            }
             DeviceMusic::Song song;
             song.id = ids[i];
             // A song without a title is known by its file's name.
             song.title = info->title.empty() ? files[i].stem().native() : std::move(info->title);
             song.artist = std::move(info->artist);
             song.album = std::move(info->album);
-            song.path = DeviceMusic::PathText(path);
+            song.path = std::move(text);
             song.durationMilliseconds = info->durationMilliseconds;
             channel->Push(generation, DeviceMusic::Message(song));
         });
     }
+    // What was learnt is kept even when the listing was stopped; but only a whole listing knows which songs
+    // have left the folder.
+    Contain("keeping the device songs", [&] {
+        if (!stop) memory->ForgetUnseen();
+        memory->Save();
+    });
     // A listing that failed half-way ends all the same, so that the list waiting for it is not left hanging.
     if (!stop) channel->Push(generation, std::string(DeviceMusic::EndOfList));
 }

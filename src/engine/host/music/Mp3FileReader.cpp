@@ -16,6 +16,7 @@
 
 #include "engine/Log.h"
 #include "engine/host/music/DeviceMusic.h"
+#include "engine/host/music/Mp3Header.h"
 
 namespace Quenvar {
 namespace {
@@ -87,9 +88,12 @@ off_t LeadingTagBytes(int file) {
     return size + (footer ? 20 : 10);
 }
 
-/// A tag's text without the spaces and padding that tag editors leave around it.
+/// A tag's text without the spaces and padding that tag editors leave around it, and cut to a length that
+/// a list can show.
 std::string Trimmed(const TagLib::String& tag) {
-    std::string text = tag.to8Bit(true);
+    std::string text = tag.size() > DeviceMusic::LongestText
+                           ? tag.substr(0, DeviceMusic::LongestText).to8Bit(true) + "…"
+                           : tag.to8Bit(true);
     auto blank = [](unsigned char c) { return c <= ' '; };
     auto first = std::find_if_not(text.begin(), text.end(), blank);
     auto last = std::find_if_not(text.rbegin(), std::string::reverse_iterator(first), blank).base();
@@ -136,7 +140,9 @@ std::optional<Mp3FileReader::Info> Mp3FileReader::Read(const std::filesystem::pa
     struct stat status {};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0) return std::nullopt;
 
-    std::optional<std::int32_t> duration = Duration(file, cancelled);
+    // The header's word where it has one; a scan of every frame only where nothing else can tell.
+    std::optional<std::int32_t> duration = Mp3Header::LengthMilliseconds(file, status.st_size);
+    if (!duration && !cancelled) duration = Duration(file, cancelled);
     if (!duration) {
         if (!cancelled) Log::Info("No MPEG audio in '{}'", DeviceMusic::ShownText(path.native()));
         return std::nullopt;
