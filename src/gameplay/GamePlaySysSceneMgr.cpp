@@ -324,12 +324,17 @@ void GamePlaySysSceneMgr::ChangeBackground(int iStar, Action finish) {
     if (iStar >= 1 && iStar < int(BackgroundOfStar.size()) && bgCamera) {
         if (auto effect = bgCamera->Find(fmt::format("bg_effect_{}", iStar))) {
             if (auto player = effect->Get<ClipPlayer>()) {
+                std::string_view sprite = BackgroundOfStar[std::size_t(iStar)];
+                // The picture fading in is loaded now, not with the scene: seven backgrounds held for a
+                // whole run would cost more than the rest of it.
+                Ref<SpriteRenderer> next = effect->GetInChildren<SpriteRenderer>(true);
+                if (next) next->SetSprite(BackgroundSprite(sprite));
                 effect->SetActive(true);
                 Ref<SpriteRenderer> shown = background;
-                std::string_view sprite = BackgroundOfStar[std::size_t(iStar)];
-                player->Play(0, "animation", false, player, [effect, shown, sprite] {
+                player->Play(0, "animation", false, player, [effect, shown, next, sprite] {
                     effect->SetActive(false);
                     if (shown) shown->SetSprite(BackgroundSprite(sprite));
+                    if (next) next->SetSprite(Sprite{});
                 });
             }
         }

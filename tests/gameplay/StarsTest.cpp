@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 
 #include "PlayFixture.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -93,6 +97,45 @@ TEST_F(Stars, EndlessPassesSpeedUpAndEachFullOneEarnsACrownUpToThree) {
         host.Stall(1.0 / 30);
     }
     EXPECT_EQ(Play().CurrentStar(), 6);
+}
+
+TEST_F(Stars, EachStarsBackgroundIsLoadedAsItFadesInAndLetGoOnceShown) {
+    auto [level, song] = Notes(10);
+    Enter(level, song);
+    EndlessOff();
+    Start();
+    auto camera = SceneObject::FindAnywhere("BGCamera");
+    ASSERT_TRUE(camera);
+    auto shown = camera->Find("Background")->Get<SpriteRenderer>();
+    std::vector<Ref<SpriteRenderer>> fading;
+    for (int star = 1; star <= 6; ++star)
+        fading.push_back(
+            camera->Find(fmt::format("bg_effect_{}", star))->GetInChildren<SpriteRenderer>(true));
+    auto holding = [&] {
+        int count = 0;
+        for (auto& renderer : fading) count += renderer && renderer->GetSprite();
+        return count;
+    };
+    ASSERT_TRUE(std::all_of(fading.begin(), fading.end(), [](auto& renderer) { return bool(renderer); }));
+    EXPECT_EQ(holding(), 0) << "no background waits in memory for a star not yet earned";
+
+    AutoPlayer player(host);
+    int mostHeld = 0, heldLast = 0;
+    std::string shownLast;
+    while (GamePlaySys::currentState == GamePlayState::Play) {
+        player.Touch();
+        host.Step();
+        // The run's scene goes with its end.
+        if (GamePlaySys::currentState != GamePlayState::Play) break;
+        heldLast = holding();
+        mostHeld = std::max(mostHeld, heldLast);
+        shownLast = shown->GetSprite().texture.Name();
+    }
+    EXPECT_EQ(mostHeld, 1) << "the picture fading in, while it fades";
+    EXPECT_EQ(heldLast, 0);
+    // Three stars: the third star's picture is the one shown.
+    EXPECT_EQ(Play().CurrentStar(), 3);
+    EXPECT_NE(shownLast.find("bg_21"), std::string::npos) << shownLast;
 }
 
 }  // namespace

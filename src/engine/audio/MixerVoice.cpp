@@ -43,7 +43,7 @@ float Interpolate(float x0, float x1, float x2, float x3, float t) {
 MixerVoice::MixerVoice(int deviceRate)
     : deviceRate(deviceRate),
       lateWithoutSkip(std::llround(LateWithoutSkip * deviceRate)),
-      ring(std::size_t(RingFrames * 2)),
+      ring(std::make_unique_for_overwrite<float[]>(std::size_t(RingFrames * 2))),
       markers(MarkerCount) {}
 
 // ---- Decoding side ----

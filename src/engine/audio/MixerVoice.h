@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -84,7 +85,9 @@ private:
 
     const double deviceRate;
     const std::int64_t lateWithoutSkip;
-    std::vector<float> ring;
+    /// Left as allocated, not cleared: only frames written are read, and a voice never played keeps its
+    /// ring's pages untouched, so the many voices held ready cost little memory.
+    std::unique_ptr<float[]> ring;
     SpscQueue<Marker> markers;
     std::atomic<std::int64_t> written{0};
     std::atomic<std::int64_t> read{0};

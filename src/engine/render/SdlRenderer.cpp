@@ -75,11 +75,11 @@ void SdlRenderer::Present() {
 
 void SdlRenderer::Finish() {
     SDL_RenderFlush(renderer);
-    // The GL context's own queue too: a software driver holds each draw's data until it is flushed. Looked
+    // The GL context's own queue too: a software driver holds each draw's data until it is drawn. Looked
     // up by this renderer, since the GL library may be another one after the video system restarts.
     if (!SDL_GL_GetCurrentContext()) return;
-    if (!glFlush) glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-    if (glFlush) glFlush();
+    if (!glFinish) glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (glFinish) glFinish();
 }
 
 void SdlRenderer::Clear(Color color) {

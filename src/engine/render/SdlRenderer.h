@@ -30,15 +30,16 @@ public:
 
     void SetVsync(bool on);
     void Present();
-    /// Runs what was drawn and lets the driver let go of it, leaving the frame in the back buffer: for a
-    /// renderer whose frames are never shown, which would otherwise keep every frame's work queued.
+    /// Runs what was drawn and waits until the driver has drawn it and let go of its work, leaving the frame
+    /// in the back buffer: for a renderer whose frames are never shown. Only flushed, a software driver
+    /// keeps queuing frames' work behind the one it draws, some 50 MB of it.
     void Finish();
     /// Whether textures blend as premultiplied colour; false on the software fallback.
     bool Premultiplies() const { return premultiplied; }
 
 private:
     /// The GL context's flush, once looked up.
-    void (*glFlush)() = nullptr;
+    void (*glFinish)() = nullptr;
     struct Upload {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;

@@ -38,10 +38,11 @@ public:
     /// The cache of the running game.
     static TextAtlas& Current();
 
-    /// Page size and how many pages are kept at most.
+    /// Page size and how many pages are kept at most. Each page is held twice, here and by the renderer,
+    /// so pages are small: a menu's words fit on one, and a run's ever-new scores wear out the oldest.
     static constexpr int PageWidth = 2048;
-    static constexpr int PageHeight = 1024;
-    static constexpr int MaxPages = 6;
+    static constexpr int PageHeight = 512;
+    static constexpr int MaxPages = 2;
 
     std::size_t EntryCount() const { return entries.size(); }
     std::size_t PageCount() const { return pages.size(); }
