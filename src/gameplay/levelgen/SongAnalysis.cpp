@@ -28,7 +28,8 @@ namespace {
 /// Decoded chunks on their way from the reading thread to the analysis: a ring of `kChunksAhead` slots,
 /// each the interleaved samples of one chunk, made once. The reader fills the next free slot and the
 /// analysis mixes the oldest full one, each outside the lock: the lock guards only which slots are full and
-/// how the reading ended, so either side waits only when the ring is full or empty.
+/// how the reading ended. Waking a thread is a call into the kernel, dear beside a chunk's work, so each
+/// side wakes the other only when it is asleep, and the analysis takes and hands back chunks in batches.
 class ChunkQueue {
 public:
     explicit ChunkQueue(std::size_t chunkValues)
@@ -37,16 +38,25 @@ public:
     /// Reader: the slot to fill next, once one is free; null once the analysis wants no more.
     float* Free() {
         std::unique_lock hold(lock);
-        notFull.wait(hold, [this] { return filled < kChunksAhead || stopped; });
+        if (filled == kChunksAhead && !stopped) {
+            readerAsleep = true;
+            notFull.wait(hold, [this] { return filled < kChunksAhead || stopped; });
+            readerAsleep = false;
+        }
         return stopped ? nullptr : Slot(first + filled);
     }
     /// Reader: the slot from `Free` now holds the next chunk.
     void Push() {
+        bool wake = false;
         {
             std::lock_guard hold(lock);
             ++filled;
+            if (analysisAsleep && filled >= kBatch) {
+                analysisAsleep = false;
+                wake = true;
+            }
         }
-        notEmpty.notify_one();
+        if (wake) notEmpty.notify_one();
     }
     /// Reader: no chunk follows; `failure` is what ended the reading early, if anything did.
     void End(std::exception_ptr failure) {
@@ -54,6 +64,7 @@ public:
             std::lock_guard hold(lock);
             ended = true;
             error = std::move(failure);
+            analysisAsleep = false;
         }
         notEmpty.notify_one();
     }
@@ -61,20 +72,28 @@ public:
     /// Analysis: the oldest chunk, once there is one; null when the reading stopped before it. Throws what
     /// ended the reading, after every chunk read before it.
     const float* Next() {
-        std::unique_lock hold(lock);
-        notEmpty.wait(hold, [this] { return filled > 0 || ended; });
-        if (filled > 0) return Slot(first);
-        if (error) std::rethrow_exception(error);
-        return nullptr;
+        if (taken == 0) {
+            std::unique_lock hold(lock);
+            HandBack();
+            if (filled == 0 && !ended) {
+                analysisAsleep = true;
+                notEmpty.wait(hold, [this] { return !analysisAsleep; });
+            }
+            taken = filled;
+            if (taken == 0) {
+                if (error) std::rethrow_exception(error);
+                return nullptr;
+            }
+        }
+        return Slot(first + done);
     }
     /// Analysis: the chunk from `Next` may be overwritten.
     void Pop() {
-        {
-            std::lock_guard hold(lock);
-            first = (first + 1) % kChunksAhead;
-            --filled;
-        }
-        notFull.notify_one();
+        --taken;
+        ++done;
+        if (done < kBatch) return;
+        std::lock_guard hold(lock);
+        HandBack();
     }
     /// Analysis: no more chunks are wanted; a reader waiting for a free slot goes.
     void Stop() {
@@ -86,7 +105,19 @@ public:
     }
 
 private:
+    /// How many chunks the analysis takes at least once it has caught up, and hands back at most at once.
+    static constexpr std::int64_t kBatch = 8;
+
     float* Slot(std::int64_t index) { return slots.data() + std::size_t(index % kChunksAhead) * chunkValues; }
+
+    /// Analysis, under the lock: the chunks done since the last hand-back are free again.
+    void HandBack() {
+        if (done == 0) return;
+        first = (first + done) % kChunksAhead;
+        filled -= done;
+        done = 0;
+        if (readerAsleep) notFull.notify_one();
+    }
 
     const std::size_t chunkValues;
     std::vector<float> slots;
@@ -96,9 +127,16 @@ private:
     std::condition_variable notEmpty;
     std::int64_t first = 0;
     std::int64_t filled = 0;
+    bool readerAsleep = false;
+    bool analysisAsleep = false;
     bool ended = false;
     bool stopped = false;
     std::exception_ptr error;
+
+    // The analysis's own: chunks it knows to be full and has not yet mixed, and those mixed but not yet
+    // handed back.
+    std::int64_t taken = 0;
+    std::int64_t done = 0;
 };
 
 /// Reads exactly one chunk's frames, however the source splits its blocks.

@@ -96,20 +96,23 @@ TEST(SongAnalysis, TheSongIsReadAheadOfTheAnalysisAsFarAsTheQueueHoldsAndNoFurth
     std::atomic<std::int64_t> furthest = -1;
     song.beforeRead = [&](std::size_t frame) { furthest = std::int64_t(frame) / 1024; };
 
-    // The analysis holds before chunk 5 until the reader has filled the queue, then a while longer, in which
-    // a reader that did not wait for room would read on.
+    // The analysis holds before chunk 5 until the reader is well ahead, then a while longer, in which a
+    // reader that did not wait for room would read on. The analysis hands chunks back a few at a time, so
+    // the reader may stop a little short of the furthest the queue could hold.
+    constexpr std::int64_t kWellAhead = kHeldAt + SongAnalysis::kChunksAhead / 2;
     SpectralFluxAnalyzer analyzer(2.0f, 25);
     std::int64_t chunk = 0, readWhileHeld = -1;
     EXPECT_TRUE(SongAnalysis::Analyse(song, analyzer, [&](float) {
         if (chunk++ != kHeldAt) return true;
         auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (furthest < kFurthest && std::chrono::steady_clock::now() < deadline)
+        while (furthest < kWellAhead && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(1ms);
         std::this_thread::sleep_for(50ms);
         readWhileHeld = furthest;
         return true;
     }));
-    EXPECT_EQ(readWhileHeld, kFurthest) << "decoded ahead while the analysis was busy, into a bounded queue";
+    EXPECT_GE(readWhileHeld, kWellAhead) << "decoded ahead while the analysis was busy";
+    EXPECT_LE(readWhileHeld, kFurthest) << "into a bounded queue";
     EXPECT_EQ(analyzer.spectralFluxSamples.size(), 200u);
 
     // Stopped from the reading side: no chunk is read after, and the analysis ends without the rest.
