@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -102,11 +103,13 @@ Data::LibrarySongData Record() {
     return song;
 }
 
-/// The whole job at 60 frames a second, beside mpg123's decode of the same file. Counters: the ratio of
-/// the two times, the memory that the job added at its highest over the file's size, and the longest frame.
+/// The whole job at 60 frames a second, beside mpg123's decode of the same file just before it. Counters:
+/// the ratio of the two times (the median of the iterations, and their spread), the memory that the job
+/// added at its highest over the file's size, and the longest frame.
 void LevelGenFileToLevel(benchmark::State& state) {
     const Song& song = Song::Get();
-    double ratio = 0, growth = 0, growthOverFile = 0, longestFrame = 0, jobSeconds = 0, decodeSeconds = 0;
+    double growth = 0, growthOverFile = 0, longestFrame = 0, jobSeconds = 0, decodeSeconds = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         auto decodeStart = Clock::now();
         if (!Spawn({"mpg123", "-q", "-t", song.file.string()})) state.SkipWithError("mpg123 failed");
@@ -130,18 +133,21 @@ void LevelGenFileToLevel(benchmark::State& state) {
         }
         jobSeconds = Seconds(Clock::now() - start);
         if (!*made) state.SkipWithError("no level was made");
-        ratio = jobSeconds / decodeSeconds;
+        ratios.push_back(jobSeconds / decodeSeconds);
         growth = std::max(growth, double(highest - before) / (1 << 20));
         growthOverFile = growth - double(fs::file_size(song.file)) / (1 << 20);
     }
-    state.counters["ratio_to_mpg123"] = ratio;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_to_mpg123"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+    state.counters["ratio_min"] = ratios.empty() ? 0 : ratios.front();
+    state.counters["ratio_max"] = ratios.empty() ? 0 : ratios.back();
     state.counters["job_s"] = jobSeconds;
     state.counters["mpg123_s"] = decodeSeconds;
     state.counters["growth_MB"] = growth;
     state.counters["growth_over_file_MB"] = growthOverFile;
     state.counters["longest_frame_ms"] = longestFrame * 1000;
 }
-BENCHMARK(LevelGenFileToLevel)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LevelGenFileToLevel)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// A job cancelled the given milliseconds after it started (while its file loads, or mid-analysis): the
 /// time from the cancel until its worker has ended.

@@ -124,7 +124,8 @@ AudioClip AudioClip::FromSamples(std::vector<float> interleaved, int sampleRate,
 
 std::unique_ptr<ClipStream> AudioClip::OpenStream() const {
     switch (data->format) {
-        case Format::Mp3: return ClipStreams::OpenMp3(data->bytes, data->name);
+        // The first stream, opened while the clip is made, finds the length; later ones take it from there.
+        case Format::Mp3: return ClipStreams::OpenMp3(data->bytes, data->name, data->frames);
         case Format::Vorbis: return ClipStreams::OpenVorbis(data->bytes, data->name);
         case Format::Pcm: return ClipStreams::OpenPcm(data->samples, data->sampleRate, data->channels);
     }

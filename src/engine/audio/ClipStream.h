@@ -31,7 +31,10 @@ public:
 /// Opening one stream per codec. Each returns null, with the reason logged, when the bytes do not decode.
 namespace ClipStreams {
 
-std::unique_ptr<ClipStream> OpenMp3(std::string_view bytes, std::string_view name);
+/// `knownFrames`, when above 0, is the length that an earlier stream over the same bytes found: scanning
+/// every frame for it costs about a seventh of the whole decode, so it is done once a clip.
+std::unique_ptr<ClipStream> OpenMp3(std::string_view bytes, std::string_view name,
+                                    std::int64_t knownFrames = 0);
 std::unique_ptr<ClipStream> OpenVorbis(std::string_view bytes, std::string_view name);
 std::unique_ptr<ClipStream> OpenPcm(std::span<const float> samples, int sampleRate, int channels);
 

@@ -48,8 +48,9 @@ public:
         mpg123_delete(handle);
     }
 
-    /// Sets the handle up, reads the first frame's format and scans every frame for the exact length.
-    bool Open(std::string_view name) {
+    /// Sets the handle up, reads the first frame's format and, unless the length is already known, scans
+    /// every frame for the exact length. The scan only counts: the samples decoded are the same without it.
+    bool Open(std::string_view name, std::int64_t knownFrames) {
         static std::once_flag initialised;
         std::call_once(initialised, [] { mpg123_init(); });
 
@@ -80,6 +81,10 @@ public:
         mpg123_format_none(handle);
         mpg123_format(handle, rate, channels, MPG123_ENC_FLOAT_32);
 
+        if (knownFrames > 0) {
+            format = {int(rate), channels, knownFrames};
+            return true;
+        }
         if (mpg123_scan(handle) != MPG123_OK) return Fail(name, mpg123_strerror(handle));
         off_t length = mpg123_length(handle);
         if (length <= 0) return Fail(name, "no audio frames");
@@ -126,9 +131,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ClipStream> ClipStreams::OpenMp3(std::string_view bytes, std::string_view name) {
+std::unique_ptr<ClipStream> ClipStreams::OpenMp3(std::string_view bytes, std::string_view name,
+                                                 std::int64_t knownFrames) {
     auto stream = std::make_unique<Mp3Stream>(bytes);
-    if (!stream->Open(name)) return nullptr;
+    if (!stream->Open(name, knownFrames)) return nullptr;
     return stream;
 }
 

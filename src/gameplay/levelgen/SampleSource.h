@@ -6,7 +6,8 @@
 namespace Quenvar::Music {
 
 /// A song's decoded samples, read in blocks from the start, so that a whole song never sits in memory as
-/// floats. Made on the main thread, then read by one worker thread only.
+/// floats. Made on the main thread, then used by one thread at a time: the level worker asks its format
+/// and length, then the thread that decodes ahead of the analysis reads it.
 class SampleSource {
 public:
     virtual ~SampleSource() = default;

@@ -25,7 +25,8 @@ namespace Quenvar::Music {
 
 /// What the handle, the audio request, the worker and the posted callbacks share. The callbacks are
 /// touched on the main thread only; the audio, the analyser and the record are the worker's once it has
-/// started; the kill flag is the one thing both sides touch, under `syncObj`.
+/// started (the audio is read on the thread that decodes ahead for it); the kill flag is the one thing that
+/// every side touches, under `syncObj`.
 struct SpectrumThread::Job : std::enable_shared_from_this<Job> {
     // Main thread only.
     ProgressCallback processCallback;
@@ -184,13 +185,16 @@ void SpectrumThread::Job::GetFullSpectrumThreaded() {
     try {
         int sampleRate = source->SampleRate();
         clipLength = sampleRate > 0 ? float(source->Frames()) / float(sampleRate) : 0.0f;
-        bool complete =
-            SongAnalysis::Analyse(*source, *preProcessedSpectralFluxAnalyzer, [this](float progress) {
+        bool complete = SongAnalysis::Analyse(
+            *source, *preProcessedSpectralFluxAnalyzer,
+            [this](float progress) {
                 if (Killed()) return false;
                 AsyncDispatcher::RunInMainThread(
                     [job = shared_from_this(), progress] { job->Progress(progress); });
                 return true;
-            });
+            },
+            // The decoding runs ahead on a thread of its own, and stops as soon as the job is cancelled.
+            [this] { return Killed(); });
         if (complete) {
             if (SaveLevelFile()) result = data;
         } else {

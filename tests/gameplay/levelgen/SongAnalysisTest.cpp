@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "gameplay/levelgen/SongAnalysis.h"
@@ -83,6 +86,45 @@ TEST(SongAnalysis, WholeChunksOnlyEachToldBeforehandAndTimedFromTheSampleRate) {
     int told = 0;
     EXPECT_FALSE(SongAnalysis::Analyse(stopped, other, [&](float) { return ++told < 3; }));
     EXPECT_EQ(other.spectralFluxSamples.size(), 2u);
+}
+
+TEST(SongAnalysis, TheSongIsReadAheadOfTheAnalysisAsFarAsTheQueueHoldsAndNoFurther) {
+    using namespace std::chrono_literals;
+    constexpr std::int64_t kHeldAt = 5;
+    constexpr std::int64_t kFurthest = kHeldAt + SongAnalysis::kChunksAhead - 1;
+    TestSong song(Testing::Noise(200 * 1024, 4), 44100, 1);
+    std::atomic<std::int64_t> furthest = -1;
+    song.beforeRead = [&](std::size_t frame) { furthest = std::int64_t(frame) / 1024; };
+
+    // The analysis holds before chunk 5 until the reader is well ahead, then a while longer, in which a
+    // reader that did not wait for room would read on. The analysis hands chunks back a few at a time, so
+    // the reader may stop a little short of the furthest the queue could hold.
+    constexpr std::int64_t kWellAhead = kHeldAt + SongAnalysis::kChunksAhead / 2;
+    SpectralFluxAnalyzer analyzer(2.0f, 25);
+    std::int64_t chunk = 0, readWhileHeld = -1;
+    EXPECT_TRUE(SongAnalysis::Analyse(song, analyzer, [&](float) {
+        if (chunk++ != kHeldAt) return true;
+        auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (furthest < kWellAhead && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(50ms);
+        readWhileHeld = furthest;
+        return true;
+    }));
+    EXPECT_GE(readWhileHeld, kWellAhead) << "decoded ahead while the analysis was busy";
+    EXPECT_LE(readWhileHeld, kFurthest) << "into a bounded queue";
+    EXPECT_EQ(analyzer.spectralFluxSamples.size(), 200u);
+
+    // Stopped from the reading side: no chunk is read after, and the analysis ends without the rest.
+    TestSong stopped(Testing::Noise(200 * 1024, 4), 44100, 1);
+    std::atomic<std::int64_t> reads = 0;
+    stopped.beforeRead = [&](std::size_t) { ++reads; };
+    stopped.blockFrames = 1024;
+    SpectralFluxAnalyzer other(2.0f, 25);
+    EXPECT_FALSE(SongAnalysis::Analyse(
+        stopped, other, [](float) { return true; }, [&] { return reads >= 30; }));
+    EXPECT_EQ(reads, 30);
+    EXPECT_LE(other.spectralFluxSamples.size(), 30u);
 }
 
 TEST(SongAnalysis, ABrokenSourceIsAnErrorNotAShortSong) {
