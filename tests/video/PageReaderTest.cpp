@@ -7,6 +7,7 @@
 
 #include "engine/Time.h"
 #include "engine/io/Files.h"
+#include "engine/net/Http.h"
 #include "video/StreamManifest.h"
 #include "video/TrendingPage.h"
 #include "video/Vantrel.h"
@@ -27,14 +28,17 @@ protected:
         std::string continuation;
     };
 
-    /// Asks for a page and runs frames until the server has answered and a few more.
+    /// Asks for a page and runs frames until the answer has come back, however slow the machine, and a few
+    /// more for a callback that follows it.
     Page Trending(std::string token) {
         Page page;
         std::size_t before = server.Hits();
         vantrel->GetTrendingVideos(std::move(token), [&](std::vector<VideoEntry> videos, std::string next) {
             page = {true, std::move(videos), std::move(next)};
         });
-        FramesUntil([&] { return page.called || server.Hits() > before; });
+        FramesUntil([&] {
+            return page.called || (server.Hits() > before && ::Quenvar::Http::Current().Pending() == 0);
+        });
         for (int i = 0; i < 10 && !page.called; ++i) Frame();
         return page;
     }
