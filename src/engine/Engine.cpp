@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <array>
 #include <deque>
 #include <stdexcept>
@@ -113,8 +117,20 @@ void Frame(double seconds) {
 
 }  // namespace
 
+namespace {
+/// Blocks at least this large are mapped on their own (see `Engine::Start`).
+constexpr int LargeBlockBytes = 1 << 20;
+}  // namespace
+
 void Engine::Start(Host& host) {
     if (state.host) throw std::logic_error("the engine is already running");
+#ifdef __GLIBC__
+    // Pictures, text pages and the driver's copies of them come and go in blocks of megabytes. By default
+    // the allocator raises its bar for giving such blocks their own pages each time one is freed, and soon
+    // keeps them in a heap that it cannot give back: a long run then grew by some 40 MB. A fixed bar keeps
+    // every large block apart, returned to the system when it goes.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
     state = {};
     state.host = &host;
     state.lastSystemSeconds = host.SystemSeconds();
