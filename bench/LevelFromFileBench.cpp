@@ -4,30 +4,27 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ProcessMemory.h"
 #include "core/services/AsyncDispatcher.h"
 #include "data/DataHooks.h"
 #include "engine/Background.h"
 #include "engine/Engine.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/video/Process.h"
 #include "gameplay/levelgen/LevelAudioSources.h"
 #include "gameplay/levelgen/LevelCreator.h"
-
-extern char** environ;
 
 namespace Quenvar::Music {
 namespace {
@@ -40,23 +37,9 @@ double Seconds(Clock::duration duration) {
 }
 
 /// Runs a program to its end; false when it cannot be started or fails.
-bool Spawn(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
-           waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-/// The resident memory of this process in bytes.
-long long ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6)) * 1024;
-    return 0;
+bool Run(const std::vector<std::string>& arguments) {
+    auto program = Process::Start(arguments);
+    return program && program->Wait() == 0;
 }
 
 /// Made once a run: twelve minutes of struck notes over noise, stereo, at 192 kb/s.
@@ -66,10 +49,10 @@ struct Song {
 
     Song() {
         fs::create_directories(root / "storage");
-        if (!Spawn({"ffmpeg", "-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-                    "aevalsrc=sin(2*PI*440*t)*lt(mod(t\\,0.43)\\,0.06)+0.05*random(0)|"
-                    "sin(2*PI*660*t)*lt(mod(t\\,0.43)\\,0.06)+0.05*random(1):s=44100:d=720",
-                    "-c:a", "libmp3lame", "-b:a", "192k", file.string()}))
+        if (!Run({"ffmpeg", "-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                  "aevalsrc=sin(2*PI*440*t)*lt(mod(t\\,0.43)\\,0.06)+0.05*random(0)|"
+                  "sin(2*PI*660*t)*lt(mod(t\\,0.43)\\,0.06)+0.05*random(1):s=44100:d=720",
+                  "-c:a", "libmp3lame", "-b:a", "192k", file.string()}))
             throw std::runtime_error("ffmpeg could not make the song");
     }
     ~Song() {
@@ -112,11 +95,11 @@ void LevelGenFileToLevel(benchmark::State& state) {
     std::vector<double> ratios;
     for (auto _ : state) {
         auto decodeStart = Clock::now();
-        if (!Spawn({"mpg123", "-q", "-t", song.file.string()})) state.SkipWithError("mpg123 failed");
+        if (!Run({"mpg123", "-q", "-t", song.file.string()})) state.SkipWithError("mpg123 failed");
         decodeSeconds = Seconds(Clock::now() - decodeStart);
 
         Game game;
-        long long before = ResidentBytes(), highest = before;
+        double before = ProcessMegabytes("VmRSS"), highest = before;
         std::optional<bool> made;
         LevelCreator creator;
         auto start = Clock::now();
@@ -127,14 +110,14 @@ void LevelGenFileToLevel(benchmark::State& state) {
             auto frameStart = Clock::now();
             Engine::RunFrame(HeadlessHost::FrameSeconds);
             longestFrame = std::max(longestFrame, Seconds(Clock::now() - frameStart));
-            highest = std::max(highest, ResidentBytes());
+            highest = std::max(highest, ProcessMegabytes("VmRSS"));
             nextFrame += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(nextFrame);
         }
         jobSeconds = Seconds(Clock::now() - start);
         if (!*made) state.SkipWithError("no level was made");
         ratios.push_back(jobSeconds / decodeSeconds);
-        growth = std::max(growth, double(highest - before) / (1 << 20));
+        growth = std::max(growth, highest - before);
         growthOverFile = growth - double(fs::file_size(song.file)) / (1 << 20);
     }
     std::sort(ratios.begin(), ratios.end());

@@ -4,28 +4,22 @@
 // is one run of its own process, read from the kernel's count; nothing here is timed.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <fmt/format.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "../tests/support/DriveProcess.h"
 #include "../tests/support/TempDir.h"
+#include "ProcessMemory.h"
 #include "core/services/Constant.h"
 #include "engine/io/Preferences.h"
-
-extern char** environ;
+#include "engine/video/Process.h"
 
 namespace Quenvar::Music {
 namespace {
@@ -35,18 +29,6 @@ constexpr const char* Window = "720x1280";
 constexpr int RunNotes = 600;
 /// Far more play than 600 notes take, so that a run that stops scoring cannot go on for ever.
 constexpr int MostAutoplayRounds = 60;
-
-/// A field of /proc/<pid>/status in bytes ("VmHWM", "VmRSS"); 0 when the process is gone.
-double StatusBytes(pid_t pid, const std::string& field) {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) * 1024;
-    return 0;
-}
-
-double Megabytes(double bytes) {
-    return bytes / (1 << 20);
-}
 
 /// A storage folder in which the policy is already accepted, so that Home is the first screen.
 void AcceptPolicy(const TempDir& storage) {
@@ -66,7 +48,7 @@ void HeadlessThroughMenuAndRun(benchmark::State& state) {
             return answer.value_or(nlohmann::json());
         };
         for (const char* command : {"until HomeTab", "wait 1.5"}) run(command);
-        double home = StatusBytes(game.Pid(), "VmHWM");
+        double home = ProcessMegabytes("VmHWM", std::to_string(game.Pid()));
         for (const char* command :
              {"tap PlaySongButton", "until StartBtn", "wait 0.5", "tap StartBtn", "wait 3.5"})
             run(command);
@@ -76,58 +58,23 @@ void HeadlessThroughMenuAndRun(benchmark::State& state) {
             notes = run("state").value("notes", 0);
             if (ended) break;
         }
-        state.counters["homeMB"] = Megabytes(home);
-        state.counters["peakMB"] = Megabytes(StatusBytes(game.Pid(), "VmHWM"));
+        state.counters["homeMB"] = home;
+        state.counters["peakMB"] = ProcessMegabytes("VmHWM", std::to_string(game.Pid()));
         state.counters["notes"] = notes;
         game.Finish();
     }
 }
 
-/// Starts `argv` with `environment` added; its process id, or 0.
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-            posix_spawn_file_actions_t* actions = nullptr) {
-    std::vector<std::string> lines;
-    for (char** entry = environ; *entry; ++entry) lines.emplace_back(*entry);
-    lines.insert(lines.end(), environment.begin(), environment.end());
-    std::vector<char*> envp, args;
-    for (auto& line : lines) envp.push_back(line.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> copy = argv;
-    for (auto& arg : copy) args.push_back(arg.data());
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], actions, nullptr, args.data(), envp.data()) != 0) return 0;
-    return pid;
-}
-
-void Stop(pid_t pid, int signal = SIGTERM) {
-    if (pid <= 0) return;
-    kill(pid, signal);
-    waitpid(pid, nullptr, 0);
-}
-
-/// An Xvfb server on a free display, which it names through a pipe; its display and process id.
-std::optional<std::pair<std::string, pid_t>> StartXvfb() {
-    int pipe[2];
-    if (pipe2(pipe, 0) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = Spawn(
-        {"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "800x1400x24", "-nolisten", "tcp"},
-        {}, &actions);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe[1]);
+/// An Xvfb server on a free display, which it names on its output; the display, with the server, which
+/// ends when it goes.
+std::optional<std::pair<std::string, std::unique_ptr<Process>>> StartXvfb() {
+    auto server =
+        Process::Start({"Xvfb", "-displayfd", "1", "-screen", "0", "800x1400x24", "-nolisten", "tcp"});
     std::string number;
-    char c;
-    while (pid > 0 && read(pipe[0], &c, 1) == 1 && c != '\n') number += c;
-    close(pipe[0]);
-    if (pid <= 0 || number.empty()) {
-        Stop(pid);
-        return std::nullopt;
-    }
-    return std::pair{":" + number, pid};
+    std::byte c;
+    while (server && server->Read({&c, 1}) == 1 && char(c) != '\n') number += char(c);
+    if (number.empty()) return std::nullopt;
+    return std::pair{":" + number, std::move(server)};
 }
 
 void RealWindowOnHome(benchmark::State& state) {
@@ -140,32 +87,31 @@ void RealWindowOnHome(benchmark::State& state) {
         }
         TempDir storage;
         AcceptPolicy(storage);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = Spawn({game.string()},
-                          {"DISPLAY=" + xvfb->first, "QUENVAR_WINDOW=" + std::string(Window),
-                           "QUENVAR_DATA_DIR=" + storage.Path().string()},
-                          &actions);
-        posix_spawn_file_actions_destroy(&actions);
+        // Started through `env`, which becomes the game: the settings reach it and nothing else changes.
+        auto running =
+            Process::Start({"env", "DISPLAY=" + xvfb->first, "QUENVAR_WINDOW=" + std::string(Window),
+                            "QUENVAR_DATA_DIR=" + storage.Path().string(), game.string()});
+        if (!running) {
+            state.SkipWithError("the game could not start");
+            break;
+        }
+        std::string pid = std::to_string(running->Pid());
         // The boot screen writes the player record as it hands over to the menu; Home has drawn once the
         // resident size has stopped rising.
         using namespace std::chrono_literals;
         auto waited = 0ms;
-        while (!fs::exists(storage / "data.dat") && waited < 300s && waitpid(pid, nullptr, WNOHANG) == 0) {
+        while (!fs::exists(storage / "data.dat") && waited < 300s && !running->Poll()) {
             std::this_thread::sleep_for(100ms);
             waited += 100ms;
         }
         double peak = 0;
         for (int still = 0; still < 50 && waited < 300s; ++still, waited += 100ms) {
-            double now = StatusBytes(pid, "VmHWM");
-            if (now > peak + (1 << 20)) still = 0;
+            double now = ProcessMegabytes("VmHWM", pid);
+            if (now > peak + 1) still = 0;
             peak = std::max(peak, now);
             std::this_thread::sleep_for(100ms);
         }
-        state.counters["homeMB"] = Megabytes(peak);
-        Stop(pid, SIGKILL);
-        Stop(xvfb->second);
+        state.counters["homeMB"] = peak;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "../tests/support/FakeHost.h"
 #include "../tests/support/TempDir.h"
+#include "ProcessMemory.h"
 #include "core/app/GameStart.h"
 #include "core/app/QGameCore.h"
 #include "data/StaticData.h"
@@ -27,15 +28,6 @@ constexpr double Frame = 1.0 / 60;
 /// 30 s; the long one goes on far beyond.
 constexpr double SongSeconds = 25;
 
-/// The process's peak resident memory in MB, as the kernel counts it.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
-
 /// The game on a host that draws into lists, playing a level of `rows` rows 0.3 s apart (four tiles each,
 /// every fourth row a long one) to a silent song.
 struct Run {
@@ -50,7 +42,7 @@ struct Run {
         // The boot screen opens the menu once the content is ready; the run starts from there.
         for (int i = 0; i < 600 && QGameCore::GetInstance().CurSubSys() != ESubSys::MAINMENU_SYS; ++i)
             Step(1);
-        bootMegabytes = PeakMegabytes();
+        bootMegabytes = ProcessMegabytes("VmHWM");
         Level level;
         level.songData.ID = 1;
         level.defaultSize = 6;
@@ -121,7 +113,7 @@ void PlayFrame(benchmark::State& state) {
     auto [first, end] = Run::Play().SceneMgr()->ShownRows();
     state.counters["rowsShown"] = double(end - first);
     state.counters["buildMs"] = run.buildSeconds * 1000;
-    state.counters["peakMB"] = PeakMegabytes();
+    state.counters["peakMB"] = ProcessMegabytes("VmHWM");
     state.counters["bootMB"] = run.bootMegabytes;
     if (GamePlaySys::currentState != GamePlayState::Play)
         state.SkipWithError("the run ended during the frames");
