@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -75,9 +76,12 @@ public:
         if (taken == 0) {
             std::unique_lock hold(lock);
             HandBack();
-            if (filled == 0 && !ended) {
+            // Woken by a whole batch, or after a moment for what has come by then: a reader that slows or
+            // stops short of a batch still has each chunk analysed soon after it is read.
+            while (filled == 0 && !ended) {
                 analysisAsleep = true;
-                notEmpty.wait(hold, [this] { return !analysisAsleep; });
+                notEmpty.wait_for(hold, kLongestSleep, [this] { return !analysisAsleep; });
+                analysisAsleep = false;
             }
             taken = filled;
             if (taken == 0) {
@@ -107,6 +111,8 @@ public:
 private:
     /// How many chunks the analysis takes at least once it has caught up, and hands back at most at once.
     static constexpr std::int64_t kBatch = 8;
+    /// The longest the analysis sleeps before it takes what chunks there are.
+    static constexpr std::chrono::milliseconds kLongestSleep{1};
 
     float* Slot(std::int64_t index) { return slots.data() + std::size_t(index % kChunksAhead) * chunkValues; }
 

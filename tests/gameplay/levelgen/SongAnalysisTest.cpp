@@ -125,6 +125,30 @@ TEST(SongAnalysis, TheSongIsReadAheadOfTheAnalysisAsFarAsTheQueueHoldsAndNoFurth
         stopped, other, [](float) { return true; }, [&] { return reads >= 30; }));
     EXPECT_EQ(reads, 30);
     EXPECT_LE(other.spectralFluxSamples.size(), 30u);
+
+    // A reader that stops short of a whole batch: what it read before is analysed while it waits.
+    TestSong slow(Testing::Noise(40 * 1024, 4), 44100, 1);
+    slow.blockFrames = 1024;
+    std::atomic<bool> released = false, gaveUp = false;
+    slow.beforeRead = [&](std::size_t frame) {
+        // Late to begin, so that the analysis is asleep before the first chunk comes.
+        if (frame == 0) std::this_thread::sleep_for(50ms);
+        if (frame / 1024 != 5) return;
+        auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!released && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        gaveUp = !released;
+    };
+    bool reachedWhileHeld = false;
+    SpectralFluxAnalyzer third(2.0f, 25);
+    EXPECT_TRUE(SongAnalysis::Analyse(slow, third, [&](float progress) {
+        if (progress >= 5.0f / 40 && !released) {
+            reachedWhileHeld = !gaveUp;
+            released = true;
+        }
+        return true;
+    }));
+    EXPECT_TRUE(reachedWhileHeld) << "the first five chunks waited for the reader";
+    EXPECT_EQ(third.spectralFluxSamples.size(), 40u);
 }
 
 TEST(SongAnalysis, ABrokenSourceIsAnErrorNotAShortSong) {
